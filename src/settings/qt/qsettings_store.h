@@ -1,0 +1,33 @@
+// The settings store on QSettings: native format, user scope.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "settings/settings_store.h"
+
+class QSettings;
+
+namespace quillmoor::settings {
+
+class QSettingsStore final : public SettingsStore {
+ public:
+  // The user's own store: organisation and application "Quillmoor".
+  QSettingsStore();
+  // A store in the given INI file (tests, tools).
+  explicit QSettingsStore(const QString& iniFile);
+  ~QSettingsStore() override;
+
+  using SettingsStore::read;
+  using SettingsStore::save;
+  std::string read(std::string_view section, std::string_view key,
+                   std::string_view defaultText) const override;
+  void save(std::string_view section, std::string_view key, std::string_view text) override;
+
+  QString fileName() const;
+
+ private:
+  std::unique_ptr<QSettings> settings_;
+};
+
+}  // namespace quillmoor::settings
