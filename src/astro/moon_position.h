@@ -1,0 +1,59 @@
+// The moon's altitude and azimuth at a local clock time, from the lunar
+// series of Meeus, "Astronomical Algorithms" chapter 47 (geocentric, no
+// nutation, no parallax, no refraction), and the sixteen compass points.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "astro/moon_state.h"
+
+namespace quillmoor::astro {
+
+// One row of the longitude and distance series (Meeus Table 47.A):
+// multipliers of D, M, M', F; sine coefficient of the longitude (1e-6
+// degree) and cosine coefficient of the distance (1e-3 km).
+struct LunarLongitudeTerm {
+  std::int8_t d, m, mPrime, f;
+  std::int32_t sinLongitude;
+  std::int32_t cosDistance;
+};
+// One row of the latitude series (Meeus Table 47.B).
+struct LunarLatitudeTerm {
+  std::int8_t d, m, mPrime, f;
+  std::int32_t sinLatitude;
+};
+
+extern const std::array<LunarLongitudeTerm, 60> kLunarLongitudeTable;
+extern const std::array<LunarLatitudeTerm, 60> kLunarLatitudeTable;
+
+struct MoonEcliptic {
+  double longitude = 0.0;   // degrees [0, 360)
+  double latitude = 0.0;    // degrees (-180, 180]
+  double distanceKm = 0.0;  // from the distance terms; nothing shown uses it
+};
+// T in Julian centuries from J2000.0 (treated as Dynamical Time).
+MoonEcliptic MoonEclipticPosition(double t);
+
+struct MoonHorizontalPosition {
+  double altitude = 0.0;
+  double azimuth = 0.0;
+};
+
+// hour, minute and second are the local clock time (any values; the hour
+// may be negative or above 24) on the local date.
+MoonHorizontalPosition MoonHorizontal(double hour, double minute, double second, int year, int month,
+                                      int day, double zoneHours, double daylightHours, double longitude,
+                                      double latitude);
+
+// As MoonHorizontal, leaving the result in state.MoonAltitude and
+// state.MoonAzimuth.
+void MoonPosition(MoonState& state, double hour, double minute, double second, int year, int month,
+                  int day, double zoneHours, double daylightHours, double longitude, double latitude);
+
+// "N", "NNE", ... "NNW" for an azimuth given to two decimals, or "ERR"
+// outside [0, 360] and in the gaps between the two-decimal ranges.
+std::string_view CompassPoint(double azimuth);
+
+}  // namespace quillmoor::astro
