@@ -14,6 +14,9 @@ inline constexpr int kLastShownYear = 2100;
 // two digits, read as a number, are divisible by 4 and are not 00.
 int DaysInMonth(int monthIndex, int year);
 
+// Days since 1 January 1970 of a Gregorian date (month 1..12).
+long long DaysFromCivil(int year, int month, int day);
+
 // The month selector's length text, "31 days".
 std::string DaysInMonthText(int monthIndex, int year);
 

@@ -1,0 +1,60 @@
+#include "predict/navigation.h"
+
+#include <algorithm>
+
+namespace quillmoor::predict {
+namespace {
+constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+}  // namespace
+
+long long DaysFromCivil(int year, int month, int day) {
+  const int y = month <= 2 ? year - 1 : year;
+  const int era = (y >= 0 ? y : y - 399) / 400;
+  const int yoe = y - era * 400;
+  const int mp = (month + 9) % 12;
+  const int doy = (153 * mp + 2) / 5 + day - 1;
+  const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return static_cast<long long>(era) * 146097 + doe - 719468;
+}
+
+int DaysInMonth(int monthIndex, int year) {
+  const int m = std::clamp(monthIndex, 0, 11);
+  if (m == 1) {
+    const int twoDigits = year % 100;
+    return twoDigits % 4 == 0 && twoDigits != 0 ? 29 : 28;
+  }
+  return kMonthLengths[m];
+}
+
+std::string DaysInMonthText(int monthIndex, int year) {
+  return std::to_string(DaysInMonth(monthIndex, year)) + " days";
+}
+
+int FirstCellOfMonth(int monthIndex, int year) {
+  // 1 January 1970 was a Thursday, cell 5.
+  const long long days = DaysFromCivil(year, std::clamp(monthIndex, 0, 11) + 1, 1);
+  const long long weekday = ((days + 4) % 7 + 7) % 7;  // 0 = Sunday
+  return static_cast<int>(weekday) + 1;
+}
+
+NavigationState NavigationFor(int monthIndex, int year) {
+  return {std::clamp(monthIndex, 0, 11), std::clamp(year, kFirstShownYear, kLastShownYear) - 2000};
+}
+
+NavigationState MonthScrollChanged(NavigationState state, int value) {
+  if (value < 0) {
+    if (state.year() <= kFirstShownYear) return {0, state.yearScroll};
+    return {11, state.yearScroll - 1};
+  }
+  if (value > 11) {
+    if (state.year() >= kLastShownYear) return {11, state.yearScroll};
+    return {0, state.yearScroll + 1};
+  }
+  return {value, state.yearScroll};
+}
+
+NavigationState YearScrollChanged(NavigationState state, int value) {
+  return {state.monthScroll, std::clamp(value, kFirstShownYear - 2000, kLastShownYear - 2000)};
+}
+
+}  // namespace quillmoor::predict
