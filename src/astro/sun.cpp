@@ -15,8 +15,9 @@ double CosDeg(double d) { return std::cos(DegToRad(d)); }
 
 double Omega(double t) { return 125.04 - 1934.136 * t; }
 
-// Refraction in degrees for an unrefracted elevation e0 (NOAA model).
-double Refraction(double e0) {
+}  // namespace
+
+double SunRefraction(double e0) {
   double arcSeconds = 0.0;
   if (e0 > 85.0) {
     arcSeconds = 0.0;
@@ -30,8 +31,6 @@ double Refraction(double e0) {
   }
   return arcSeconds / 3600.0;
 }
-
-}  // namespace
 
 double SunMeanLongitude(double t) {
   double l0 = 280.46646 + t * (36000.76983 + 0.0003032 * t);
@@ -117,7 +116,7 @@ SunHorizontalPosition SunHorizontal(double latitude, double longitude, int year,
   if (azimuth < 0.0) azimuth += 360.0;
 
   const double e0 = 90.0 - zenith;
-  return {azimuth, 90.0 - (zenith - Refraction(e0))};
+  return {azimuth, 90.0 - (zenith - SunRefraction(e0))};
 }
 
 double SunAzimuth(double latitude, double longitude, int year, int month, int day, double hour,

@@ -19,6 +19,10 @@ double SunDeclination(double t);
 // Minutes of time.
 double EquationOfTime(double t);
 
+// Atmospheric refraction in degrees for an unrefracted elevation e0 in
+// degrees (NOAA model, four branches).
+double SunRefraction(double e0);
+
 struct SunHorizontalPosition {
   double azimuth = 0.0;    // degrees [0, 360), from north through east
   double elevation = 0.0;  // degrees, refraction included
