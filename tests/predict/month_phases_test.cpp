@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Full Moon", "16", "17:00", ""},
                    {"Last Quarter", "24", "08:45", ""},
                    {"New Moon", "30", "23:56", ""}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const ::testing::TestParamInfo<MonthCase>& p) { return std::string(p.param.label); });
 
 TEST(MonthPhases, ZoneOffsetFollowsSignHoursMinutesAndDaylightSaving) {
   EXPECT_EQ(zoneOffsetSeconds(10, 0, "+", 0), 36000);
@@ -120,7 +120,7 @@ TEST(MonthPhases, EastZonesPullThePreviousMonthsLastPhaseIntoDayOne) {
       const int hour = std::stoi(last.substr(3, 2));
       if (std::stoi(last.substr(1, 2)) != lastDayOf(pm, py) || hour < 14) continue;
       ++seen;
-      const PhaseSlot& first = GetFullMoonDay(table, month, year, kPlus10, {}).slots[0];
+      const PhaseSlot first = GetFullMoonDay(table, month, year, kPlus10, {}).slots[0];
       EXPECT_EQ(first.letter(), last[0]) << month << "/" << year;
       EXPECT_EQ(first.day, "01");
       EXPECT_EQ(first.time, twoDigits(hour - 14) + ":" + last.substr(5, 2));
@@ -138,14 +138,14 @@ TEST(MonthPhases, APhaseMovedPastTheMonthEndBecomesTheNextMonthEntry) {
       const MonthPhaseList utc = BuildMonthPhaseList(table, month, year, 0);
       const MonthPhaseList local = GetFullMoonDay(table, month, year, kPlus10, {});
       // A phase of the month in UT that is no longer in the month locally.
-      std::size_t utcInMonth = 0;
+      int utcInMonth = 0;
       for (const auto& s : utc.slots) utcInMonth += (!s.empty() && s.localMonth() == month) ? 1 : 0;
-      std::size_t localInMonth = 0;
+      int localInMonth = 0;
       for (const auto& s : local.slots) localInMonth += (!s.empty() && s.localMonth() == month) ? 1 : 0;
       if (localInMonth >= utcInMonth || localInMonth > 4) continue;
       // The slot after the month's own phases is the next-month entry, day 1
       // of the following month, grey, and named with " > Month".
-      const PhaseSlot& entry = local.slots[localInMonth];
+      const PhaseSlot& entry = local.slots[static_cast<std::size_t>(localInMonth)];
       ++seen;
       EXPECT_EQ(entry.dayNumber(), 1) << month << "/" << year;
       EXPECT_TRUE(entry.dayGrey);
@@ -167,7 +167,8 @@ TEST(MonthPhases, WestZonesListTheNextMonthsFirstPhaseInTheShownMonth) {
       const MonthPhaseList local = GetFullMoonDay(table, month, year, kMinus5, {});
       bool listed = false;
       for (const auto& s : local.slots) {
-        if (!s.empty() && s.letter() == first[0] && s.localMonth() == month) {
+        if (!s.empty() && s.letter() == first[0] && s.localMonth() == month &&
+            s.dayNumber() == lastDayOf(month, year)) {
           listed = true;
           EXPECT_FALSE(s.dayGrey);
           EXPECT_FALSE(s.name.ends_with(" > Month")) << month << "/" << year;
