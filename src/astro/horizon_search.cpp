@@ -93,6 +93,24 @@ ParabolaFit ParabolaRoots(double ym, double yz, double yp) {
   return fit;
 }
 
+namespace {
+
+double SinAltitudeAt(Body body, double date0, double hour, double longitude, double sinPhi, double cosPhi) {
+  const double m = date0 + hour / 24.0;
+  const double t = (m - kMjdJ2000) / 36525.0;
+  const Equatorial eq = body == Body::Sun ? MiniSun(t) : MiniMoon(t);
+  const double tau = 15.0 * (LocalSiderealHours(m, longitude) - eq.rightAscensionHours);
+  const double dec = kSearchRad * eq.declinationDegrees;
+  return sinPhi * std::sin(dec) + cosPhi * std::cos(dec) * std::cos(kSearchRad * tau);
+}
+
+}  // namespace
+
+double SinAltitude(Body body, double date0, double hour, double longitude, double latitude) {
+  return SinAltitudeAt(body, date0, hour, longitude, std::sin(latitude * kSearchRad),
+                       std::cos(latitude * kSearchRad));
+}
+
 AltitudeSamples SampleSinAltitude(Body body, int day, int month, int year, double zoneHours,
                                   double daylightHours, double longitude, double latitude) {
   // UT day count of local midnight: the hours of the search are local time.
@@ -101,12 +119,7 @@ AltitudeSamples SampleSinAltitude(Body body, int day, int month, int year, doubl
   const double cosPhi = std::cos(latitude * kSearchRad);
   AltitudeSamples samples{};
   for (std::size_t i = 0; i < samples.size(); ++i) {
-    const double m = date0 + static_cast<double>(i) / 24.0;
-    const double t = (m - kMjdJ2000) / 36525.0;
-    const Equatorial eq = body == Body::Sun ? MiniSun(t) : MiniMoon(t);
-    const double tau = 15.0 * (LocalSiderealHours(m, longitude) - eq.rightAscensionHours);
-    const double dec = kSearchRad * eq.declinationDegrees;
-    samples[i] = sinPhi * std::sin(dec) + cosPhi * std::cos(dec) * std::cos(kSearchRad * tau);
+    samples[i] = SinAltitudeAt(body, date0, static_cast<double>(i), longitude, sinPhi, cosPhi);
   }
   return samples;
 }

@@ -44,6 +44,10 @@ struct HorizonCrossings {
   double setHour = 0.0;       // local decimal hours, when setFound
 };
 
+// Sine of the body's altitude at local hour `hour` counted from date0, the
+// UT day count (MJD) of local midnight.
+double SinAltitude(Body body, double date0, double hour, double longitude, double latitude);
+
 // The 25 sine-altitude samples at local hours 0, 1, ..., 24 of a local date.
 using AltitudeSamples = std::array<double, 25>;
 AltitudeSamples SampleSinAltitude(Body body, int day, int month, int year, double zoneHours,

@@ -281,3 +281,22 @@ TEST(MoonPhaseName, DescriptionsByIndex) {
 
 }  // namespace
 }  // namespace quillmoor::astro
+
+namespace quillmoor::astro {
+namespace {
+
+TEST(SinAltitude, MatchesTheSampledSearchAndCrossesAtTheFoundRise) {
+  const AltitudeSamples samples = SampleSinAltitude(Body::Moon, 21, 6, 2024, 10.0, 0.0, kSydneyLon, kSydneyLat);
+  const double date0 = ModifiedJulianDay(21, 6, 2024) - 10.0 / 24.0;
+  EXPECT_EQ(SinAltitude(Body::Moon, date0, 7.0, kSydneyLon, kSydneyLat), samples[7]);
+  // At the hour the search reports, the altitude is at the threshold.
+  const HorizonCrossings c =
+      HorizonSearch(Body::Moon, MoonRiseThreshold(), 21, 6, 2024, 10.0, 0.0, kSydneyLon, kSydneyLat);
+  ASSERT_TRUE(c.riseFound);
+  EXPECT_NEAR(SinAltitude(Body::Moon, date0, c.riseHour, kSydneyLon, kSydneyLat), MoonRiseThreshold(), 1e-3);  // parabola error: seconds of time
+  EXPECT_LT(SinAltitude(Body::Moon, date0, c.riseHour - 0.25, kSydneyLon, kSydneyLat), MoonRiseThreshold());
+  EXPECT_GT(SinAltitude(Body::Moon, date0, c.riseHour + 0.25, kSydneyLon, kSydneyLat), MoonRiseThreshold());
+}
+
+}  // namespace
+}  // namespace quillmoor::astro
