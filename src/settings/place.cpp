@@ -1,0 +1,61 @@
+#include "settings/place.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "settings/value_parse.h"
+
+namespace quillmoor::settings {
+
+std::int64_t TimeZoneSetting::offsetSeconds() const {
+  const std::int64_t s = sign == "-" ? -1 : 1;
+  return s * (3600 * static_cast<std::int64_t>(hours) + 60 * static_cast<std::int64_t>(minutes)) +
+         3600 * static_cast<std::int64_t>(daylightSaving);
+}
+
+double TimeZoneSetting::zoneHours() const {
+  const double h = hours + minutes / 60.0;
+  return sign == "-" ? -h : h;
+}
+
+std::string TimeZoneSetting::ZoneHeadingText() const {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "[GMT %s%02d:%02d] ", sign.c_str(), hours, minutes);
+  return buf;
+}
+
+std::string TimeZoneSetting::ZoneCodeText() const {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "gmt%s%s%02d:%02d", daylightSaving == 1 ? "d" : "", sign.c_str(), hours,
+                minutes);
+  return buf;
+}
+
+TimeZoneSetting ReadTimeZone(const SettingsStore& store) {
+  TimeZoneSetting zone;
+  zone.hours = static_cast<int>(leadingInteger(store.read(keys::kTimeZoneHrs)));
+  zone.minutes = static_cast<int>(leadingInteger(store.read(keys::kTimeZoneMin)));
+  zone.sign = store.read(keys::kTimeZoneSgn) == "-" ? "-" : "+";
+  zone.daylightSaving = leadingInteger(store.read(keys::kDayLightSaving)) != 0 ? 1 : 0;
+  return zone;
+}
+
+std::string LocationSetting::LatitudeText() const {
+  return formatReal(std::fabs(latitude)) + (latitude >= 0 ? " N" : " S");
+}
+
+std::string LocationSetting::LongitudeText() const {
+  return formatReal(std::fabs(longitude)) + (longitude >= 0 ? " E" : " W");
+}
+
+LocationSetting ReadLocation(const SettingsStore& store) {
+  LocationSetting place;
+  place.latitude = store.readNumber(keys::kLatitude);
+  place.longitude = store.readNumber(keys::kLongitude);
+  place.name = store.read(keys::kLocationDesc);
+  place.abbreviation = store.read(keys::kLocationAbbrev);
+  place.hemisphere = store.read(keys::kHemisphere) == "N" ? "N" : "S";
+  return place;
+}
+
+}  // namespace quillmoor::settings
