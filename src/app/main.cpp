@@ -1,16 +1,25 @@
-// Temporary start-up: the month calendar window is not built yet, so the
-// program says so instead of showing an empty frame.
+// Start-up and shutdown: the settings store, the desktop services and the
+// main window, which owns every other window and runs the timers.
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
+
+#include "settings/qt/qsettings_store.h"
+#include "ui/qt_platform.h"
+#include "ui/vantor.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
-  QLabel label(QStringLiteral("Quillmoor\n\nThe month calendar window is still being built."));
-  label.setAlignment(Qt::AlignCenter);
-  label.setWindowTitle(QStringLiteral("Quillmoor"));
-  label.resize(360, 160);
-  label.show();
+  // Shutdown goes through the main window's Exit, never through the
+  // closing of some other last window.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  quillmoor::settings::QSettingsStore store;
+  quillmoor::ui::QtPlatform platform(QCoreApplication::applicationDirPath());
+  quillmoor::ui::Vantor vantor(store, platform.platform());
+  QObject::connect(&vantor, &quillmoor::ui::Vantor::programEnded, &app,
+                   [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+  vantor.show();
   return QApplication::exec();
 }
