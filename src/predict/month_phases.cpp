@@ -53,7 +53,9 @@ int digits(std::string_view s, std::size_t pos, std::size_t len) {
 LocalPhaseRecord utcRecord(int year, int month, PhaseCode code) {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%04d%02d", year, month);
-  return std::string(buf) + std::string(code);
+  std::string record(buf);
+  record.append(code);
+  return record;
 }
 
 // Adds the zone offset to a UT record with full calendar arithmetic.
@@ -91,7 +93,11 @@ std::string_view phaseName(char letter) {
 
 }  // namespace
 
-LocalPhaseRecord emptyLocalRecord() { return std::string(1, '\0') + std::string(kRecordLength - 1, ' '); }
+LocalPhaseRecord emptyLocalRecord() {
+  LocalPhaseRecord record(kRecordLength, ' ');
+  record[0] = '\0';
+  return record;
+}
 
 bool isEmptyLocalRecord(std::string_view record) {
   return record.size() < kRecordLength || record[0] == '\0' || record[0] == ' ';
@@ -163,7 +169,9 @@ MonthPhaseList GetFullMoonDay(const PhaseTable& table, int month, int year,
   for (auto& slot : list.slots) {
     if (slot.empty()) continue;  // only the last slot can be empty: no name, blank picture
     slot.day = slot.record.substr(7, 2);
-    slot.time = slot.record.substr(9, 2) + ":" + slot.record.substr(11, 2);
+    slot.time.assign(slot.record, 9, 2);
+    slot.time.push_back(':');
+    slot.time.append(slot.record, 11, 2);
     slot.dayEmphasised = slot.dayNumber() == options.todayDayOfMonth;
     if (options.phaseTiming) {
       const std::string hhmm = slot.record.substr(9, 4);
@@ -182,7 +190,7 @@ MonthPhaseList GetFullMoonDay(const PhaseTable& table, int month, int year,
     // a phase pulled back into the month by a western zone stays a phase of
     // the month even when it is the last one listed.
     if (monthKey(slot.record) > shown) {
-      slot.name += kNextMonthSuffix;
+      slot.name.append(kNextMonthSuffix);
       slot.dayGrey = true;
       slot.dayEmphasised = false;
     }
