@@ -133,9 +133,9 @@ DayRatings CreateMoonPhasePredictions(int daysInMonth, const MonthPhaseList& pha
                                       bool phaseTiming, const PhaseSettings& patterns) {
   const int n = daysInMonth < 1 ? 0 : (daysInMonth > 31 ? 31 : daysInMonth);
   const auto& slots = phases.slots;
-  auto mark = [&](int slotNumber) -> std::string_view {
-    return slotNumber >= 1 && slotNumber <= 5 ? std::string_view(slots[static_cast<std::size_t>(slotNumber - 1)].timingMark)
-                                              : std::string_view();
+  auto mark = [&slots](int slotNumber) -> std::string_view {
+    if (slotNumber < 1 || slotNumber > static_cast<int>(slots.size())) return {};
+    return slots[static_cast<std::size_t>(slotNumber - 1)].timingMark;
   };
 
   WorkDays work{};

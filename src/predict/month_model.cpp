@@ -1,6 +1,7 @@
 #include "predict/month_model.h"
 
 #include <algorithm>
+#include <string>
 
 #include "predict/navigation.h"
 #include "settings/catalogue.h"
@@ -41,6 +42,13 @@ MonthInputs ReadMonthInputs(const settings::SettingsStore& store, int monthIndex
   in.categoryType = store.read(keys::kCategoryType);
   in.colors = LoadCategoryColors(store, CategoryColors{});
   return in;
+}
+
+std::optional<std::string> SelectedDateText(const MonthModel& model, int cellNumber) {
+  if (cellNumber < 1 || cellNumber > kCalendarCells) return std::nullopt;
+  const DayCell& cell = model.cell(cellNumber);
+  if (cell.empty()) return std::nullopt;
+  return std::string(model.monthName) + " " + std::to_string(cell.day) + " " + std::to_string(model.year);
 }
 
 int DaysSinceLastNewMoon(const PhaseTable& table, int monthIndex, int year,

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -74,6 +75,11 @@ struct MonthModel {
   // The cell of day 1..daysInMonth.
   const DayCell& dayCell(int day) const { return cell(firstCell + day - 1); }
 };
+
+// The date handed to the information window for a clicked cell (1..42):
+// month name, day without leading zero and four-digit year, "December 9
+// 2026"; nothing for an empty cell.
+std::optional<std::string> SelectedDateText(const MonthModel& model, int cellNumber);
 
 // Whole days from the previous month's last New Moon, at its local date,
 // to day 1 of the shown month (monthIndex 0..11); 0 when the previous

@@ -136,6 +136,11 @@ TEST_F(MonthModelTest, December2026AtPlusTenHours) {
   EXPECT_EQ(m.dayCell(1).band, 0xFFFFFFu);
   EXPECT_FALSE(m.gradientMode);
   EXPECT_EQ(m.categoryNames[0], "Highest");
+
+  EXPECT_EQ(SelectedDateText(m, 11), "December 9 2026");
+  EXPECT_EQ(SelectedDateText(m, 33), "December 31 2026");
+  EXPECT_EQ(SelectedDateText(m, 2), std::nullopt);
+  EXPECT_EQ(SelectedDateText(m, 34), std::nullopt);
 }
 
 TEST_F(MonthModelTest, December2026WithPhaseTimingAndStoredPatterns) {
