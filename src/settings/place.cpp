@@ -41,11 +41,15 @@ TimeZoneSetting ReadTimeZone(const SettingsStore& store) {
 }
 
 std::string LocationSetting::LatitudeText() const {
-  return formatReal(std::fabs(latitude)) + (latitude >= 0 ? " N" : " S");
+  std::string text = formatReal(std::fabs(latitude));
+  text.append(latitude >= 0 ? " N" : " S");
+  return text;
 }
 
 std::string LocationSetting::LongitudeText() const {
-  return formatReal(std::fabs(longitude)) + (longitude >= 0 ? " E" : " W");
+  std::string text = formatReal(std::fabs(longitude));
+  text.append(longitude >= 0 ? " E" : " W");
+  return text;
 }
 
 LocationSetting ReadLocation(const SettingsStore& store) {
