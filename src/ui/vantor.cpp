@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QFontMetrics>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -493,7 +494,7 @@ void Vantor::buildStatusBar() {
   static constexpr std::array<const char*, 6> kTips{
       "Status Bar", "Click to change Location", "Click to change Moon Phase Timing",
       "Click to change Hemisphere", "Click to change Time Zone", "Get Weather Forecast"};
-  static constexpr std::array<int, 6> kWidths{0, 66, 26, 22, 70, 22};
+  static constexpr std::array<int, 6> kWidths{0, 62, 28, 20, 70, 22};
   for (std::size_t i = 0; i < 6; ++i) {
     auto* panel = new StatusPanel(QString::fromLatin1(kKeys[i]), bar);
     panel->setObjectName(QStringLiteral("Panel_%1").arg(i + 1));
@@ -511,10 +512,14 @@ void Vantor::buildStatusBar() {
   }
   panel_[2]->setText(QStringLiteral("<X>"));
   panel_[5]->setWeatherPicture(true);
-  // The Location and Time Zone editors arrive later; their panels show
-  // the values but cannot be clicked yet.
-  panel_[1]->setEnabled(false);
-  panel_[4]->setEnabled(false);
+  // The Location and Time Zone editors arrive later: until then their
+  // panels show the values, do nothing on a click and do not invite one.
+  panel_[1]->setToolTip(QString());
+  panel_[4]->setToolTip(QString());
+  // Room for the longest zone text, "gmtd+10:00", in the user's font.
+  const QFontMetrics metrics(panel_[4]->font());
+  panel_[4]->setFixedWidth(
+      std::max(kWidths[4], metrics.horizontalAdvance(QStringLiteral("gmtd+10:00")) + 12));
 }
 
 void Vantor::showEvent(QShowEvent* event) {

@@ -1,0 +1,139 @@
+// quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing]
+//
+// Shows the main window offscreen with a settings store in memory and a
+// clock fixed on the 15th of the chosen month at noon, waits for the month
+// to be drawn and saves the window as a PNG. --wide widens the window to
+// show the legend and buttons; --north and --timing set the hemisphere and
+// the phase-timing marks.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
+
+#include "settings/catalogue.h"
+#include "settings/settings_store.h"
+#include "ui/platform.h"
+#include "ui/vantor.h"
+
+namespace {
+
+using namespace quillmoor;
+
+// Nothing asks or opens anything while rendering.
+class QuietMessages final : public ui::MessageBoxes {
+ public:
+  QMessageBox::StandardButton show(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                   QMessageBox::StandardButtons) override {
+    return QMessageBox::No;
+  }
+};
+class NoColors final : public ui::ColorDialog {
+ public:
+  std::optional<QColor> pick(QWidget*, const QColor&) override { return std::nullopt; }
+};
+class NoFiles final : public ui::FileDialogs {
+ public:
+  QString openFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return {};
+  }
+  QString saveFileName(QWidget*, const QString&, const QString&, const QString&) override {
+    return {};
+  }
+};
+class NoPrint final : public ui::PrintDialog {
+ public:
+  bool exec(QWidget*, QPrinter&) override { return false; }
+};
+class FixedClock final : public ui::Clock {
+ public:
+  explicit FixedClock(QDateTime at) : at_(std::move(at)) {}
+  QDateTime now() const override { return at_; }
+
+ private:
+  QDateTime at_;
+};
+class NoPrograms final : public ui::OutsidePrograms {
+ public:
+  bool exists(const QString&) const override { return false; }
+  bool start(const QString&, const QStringList&) override { return false; }
+  bool activate(const QString&) override { return false; }
+};
+class NoBrowser final : public ui::Browser {
+ public:
+  void open(const QUrl&) override {}
+};
+class FixedZone final : public ui::SystemZone {
+ public:
+  int standardOffsetSeconds() const override { return 36000; }
+  QString standardName() const override { return QStringLiteral("AEST"); }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() < 4) {
+    std::fprintf(stderr, "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing]\n");
+    return 2;
+  }
+  bool okYear = false;
+  bool okMonth = false;
+  const int year = args[1].toInt(&okYear);
+  const int month = args[2].toInt(&okMonth);
+  if (!okYear || !okMonth || month < 1 || month > 12 || year < 2001 || year > 2100) {
+    std::fprintf(stderr, "quillmoor-render: YEAR must be 2001..2100 and MONTH 1..12\n");
+    return 2;
+  }
+  const QString output = args[3];
+
+  settings::MemoryStore store;
+  store.save(settings::keys::kRemindWeather, "N");
+  store.save(settings::keys::kRemindTides, "N");
+  store.save(settings::keys::kTips, "N");
+  if (args.contains(QStringLiteral("--north"))) {
+    store.save(settings::keys::kHemisphere, "N");
+  }
+  if (args.contains(QStringLiteral("--timing"))) {
+    store.save(settings::keys::kPhaseTiming, "Y");
+  }
+
+  QuietMessages messages;
+  NoColors colors;
+  NoFiles files;
+  NoPrint print;
+  FixedClock clock(QDateTime(QDate(year, month, 15), QTime(12, 0)));
+  NoPrograms programs;
+  NoBrowser browser;
+  FixedZone zone;
+  const ui::Platform platform{messages, colors,  files, print,
+                              clock,    programs, browser, zone,
+                              QCoreApplication::applicationDirPath()};
+
+  ui::Vantor vantor(store, platform);
+  bool drawn = false;
+  QObject::connect(&vantor, &ui::Vantor::monthRecomputed, &vantor, [&] { drawn = true; });
+  vantor.show();
+  QElapsedTimer waited;
+  waited.start();
+  while (!drawn && waited.elapsed() < 5000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  if (!drawn) {
+    std::fprintf(stderr, "quillmoor-render: the month was not drawn\n");
+    return 1;
+  }
+  if (args.contains(QStringLiteral("--wide"))) {
+    vantor.resize(vantor.maximumWidth(), vantor.height());
+  }
+  QCoreApplication::processEvents();
+  const QPixmap picture = vantor.grab();
+  if (!picture.save(output, "PNG")) {
+    std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(output));
+    return 1;
+  }
+  return 0;
+}
