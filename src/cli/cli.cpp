@@ -1,0 +1,454 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <tuple>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "cli/day_report.h"
+#include "cli/output_format.h"
+#include "cli/overlay_store.h"
+#include "predict/month_model.h"
+#include "predict/navigation.h"
+#include "settings/place.h"
+#include "settings/value_parse.h"
+
+namespace quillmoor::cli {
+namespace {
+
+using settings::keys::kDayLightSaving;
+
+// A bad argument: the message names it; the run ends with status 2.
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+constexpr const char* kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+const char* const kMainHelp =
+    "Usage: quillmoor-cli COMMAND [ARGUMENTS] [OPTIONS]\n"
+    "\n"
+    "Fishing-calendar predictions from the command line.\n"
+    "\n"
+    "Commands:\n"
+    "  month YYYY-MM          the month's phases and the rating of every day\n"
+    "  day YYYY-MM-DD         the sun and moon data and solunar periods of a day\n"
+    "  range FROM TO          one record per day from FROM to TO (YYYY-MM-DD)\n"
+    "  phase-table            every principal-phase record, 1999 to 2100, in UT\n"
+    "\n"
+    "Run 'quillmoor-cli COMMAND --help' for the options of a command.\n"
+    "Settings come from your Quillmoor settings (never changed); these options\n"
+    "override them for one run:\n";
+
+const char* const kPlaceHelp =
+    "  --lat DEGREES          latitude, north positive (-90..90)\n"
+    "  --lon DEGREES          longitude, east positive (-180..180)\n"
+    "  --zone +HH:MM|-HH:MM   time zone (hours 0..12, minutes 0..59)\n"
+    "  --dst                  daylight saving in force (one hour later)\n"
+    "  --hemisphere N|S       northern or southern sky\n"
+    "  --timing Y|N           phase timing marks on or off\n";
+
+const char* const kPeriodHelp =
+    "  --major-steps N        major period length in quarter hours (8..24)\n"
+    "  --minor-steps N        minor period length in quarter hours (4..24)\n"
+    "  --shift-steps N        shift of all periods in half hours (-10..10)\n";
+
+std::string commandHelp(const std::string& command) {
+  std::ostringstream s;
+  if (command == "month") {
+    s << "Usage: quillmoor-cli month YYYY-MM [--format text|json] [OPTIONS]\n\n"
+         "The month's phase slots as the phase strip shows them, and one line per\n"
+         "day with weekday, day, rating letter, category name and moon age.\n\n"
+         "Options:\n  --format text|json     output form (default text)\n"
+      << kPlaceHelp;
+  } else if (command == "day") {
+    s << "Usage: quillmoor-cli day YYYY-MM-DD [--time HH:MM] [OPTIONS]\n\n"
+         "Every text of the Solunar Information window for the day, and the four\n"
+         "solunar periods.\n\n"
+         "Options:\n  --time HH:MM           time of day for the positions (default: now)\n"
+      << kPeriodHelp << kPlaceHelp;
+  } else if (command == "range") {
+    s << "Usage: quillmoor-cli range FROM TO [--format csv|json|ics] [OPTIONS]\n\n"
+         "One record per day from FROM to TO inclusive (YYYY-MM-DD, 2001-01-01 to\n"
+         "2100-12-31): date, rating, category, moon age, phase, sun and twilight\n"
+         "times, moon rise, set and transit, and the four solunar periods. 'ics'\n"
+         "writes an iCalendar file with one event per period and per Best day.\n\n"
+         "Options:\n  --format csv|json|ics  output form (default csv)\n"
+      << kPeriodHelp << kPlaceHelp;
+  } else if (command == "phase-table") {
+    s << "Usage: quillmoor-cli phase-table\n\n"
+         "All 5,047 principal-phase records in Universal Time, one per line: year,\n"
+         "month, entry and the seven-character code (letter M, L, N or F, then\n"
+         "day, hour and minute).\n";
+  }
+  return s.str();
+}
+
+struct Options {
+  std::string command;
+  std::vector<std::string> positional;
+  std::map<std::string, std::string> values;
+  std::set<std::string> flags;
+  bool help = false;
+};
+
+const std::set<std::string> kValueOptions{"--format",      "--time",        "--lat",
+                                          "--lon",         "--zone",        "--hemisphere",
+                                          "--timing",      "--major-steps", "--minor-steps",
+                                          "--shift-steps"};
+
+std::set<std::string> allowedOptions(const std::string& command) {
+  std::set<std::string> allowed{"--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
+  if (command == "month") allowed.insert("--format");
+  if (command == "day") allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps"});
+  if (command == "range") allowed.insert({"--format", "--major-steps", "--minor-steps", "--shift-steps"});
+  if (command == "phase-table") allowed.clear();
+  return allowed;
+}
+
+Options parseArguments(const std::vector<std::string>& args) {
+  Options o;
+  if (args.empty()) throw UsageError("missing command (try --help)");
+  o.command = args[0];
+  if (o.command == "--help" || o.command == "-h" || o.command == "help") {
+    o.help = true;
+    o.command.clear();
+    return o;
+  }
+  if (o.command != "month" && o.command != "day" && o.command != "range" && o.command != "phase-table") {
+    throw UsageError("unknown command '" + o.command + "'");
+  }
+  const std::set<std::string> allowed = allowedOptions(o.command);
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    std::string a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && (std::isdigit(static_cast<unsigned char>(a[1])) != 0))) {
+      std::string name = a;
+      std::optional<std::string> inlineValue;
+      if (const auto eq = a.find('='); eq != std::string::npos) {
+        name = a.substr(0, eq);
+        inlineValue = a.substr(eq + 1);
+      }
+      if (!allowed.count(name)) throw UsageError("unknown option '" + name + "' for " + o.command);
+      if (kValueOptions.count(name)) {
+        if (inlineValue) {
+          o.values[name] = *inlineValue;
+        } else if (i + 1 < args.size()) {
+          o.values[name] = args[++i];
+        } else {
+          throw UsageError("option '" + name + "' needs a value");
+        }
+      } else {
+        if (inlineValue) throw UsageError("option '" + name + "' takes no value");
+        o.flags.insert(name);
+      }
+      continue;
+    }
+    o.positional.push_back(a);
+  }
+  return o;
+}
+
+bool parseInt(std::string_view text, int& value) {
+  if (text.empty()) return false;
+  const char* first = text.data();
+  if (*first == '+') ++first;
+  const auto [ptr, ec] = std::from_chars(first, text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+bool parseDouble(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  std::size_t used = 0;
+  try {
+    value = std::stod(text, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == text.size() && std::isfinite(value);
+}
+
+struct Date {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+};
+
+bool operator<(const Date& a, const Date& b) {
+  return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
+}
+
+Date parseDate(const std::string& text, const char* what) {
+  Date d;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseInt(text.substr(0, 4), d.year) ||
+      !parseInt(text.substr(5, 2), d.month) || !parseInt(text.substr(8, 2), d.day) || d.month < 1 ||
+      d.month > 12 || d.day < 1 || d.day > predict::DaysInMonth(d.month - 1, d.year)) {
+    throw UsageError(std::string("malformed ") + what + " '" + text + "' (expected YYYY-MM-DD)");
+  }
+  if (d.year < predict::kFirstShownYear || d.year > predict::kLastShownYear) {
+    throw UsageError(std::string(what) + " '" + text + "' is outside 2001-01-01..2100-12-31");
+  }
+  return d;
+}
+
+Date parseMonth(const std::string& text) {
+  Date d;
+  if (text.size() != 7 || text[4] != '-' || !parseInt(text.substr(0, 4), d.year) ||
+      !parseInt(text.substr(5, 2), d.month) || d.month < 1 || d.month > 12) {
+    throw UsageError("malformed month '" + text + "' (expected YYYY-MM)");
+  }
+  if (d.year < predict::kFirstShownYear || d.year > predict::kLastShownYear) {
+    throw UsageError("month '" + text + "' is outside 2001-01..2100-12");
+  }
+  d.day = 1;
+  return d;
+}
+
+int stepsOption(const Options& o, const std::string& name, int lo, int hi) {
+  int v = 0;
+  if (!parseInt(o.values.at(name), v) || v < lo || v > hi) {
+    throw UsageError("bad " + name + " '" + o.values.at(name) + "' (expected " + std::to_string(lo) +
+                     ".." + std::to_string(hi) + ")");
+  }
+  return v;
+}
+
+// Per-run overrides go into the overlay, never into the user's store.
+void applyOverrides(const Options& o, OverlayStore& store) {
+  using namespace settings::keys;
+  if (o.values.count("--lat")) {
+    double v = 0;
+    if (!parseDouble(o.values.at("--lat"), v) || v < -90 || v > 90) {
+      throw UsageError("bad --lat '" + o.values.at("--lat") + "' (expected -90..90)");
+    }
+    store.save(kLatitude, settings::formatReal(v));
+  }
+  if (o.values.count("--lon")) {
+    double v = 0;
+    if (!parseDouble(o.values.at("--lon"), v) || v < -180 || v > 180) {
+      throw UsageError("bad --lon '" + o.values.at("--lon") + "' (expected -180..180)");
+    }
+    store.save(kLongitude, settings::formatReal(v));
+  }
+  if (o.values.count("--zone")) {
+    const std::string& z = o.values.at("--zone");
+    int h = 0;
+    int m = 0;
+    if (z.size() != 6 || (z[0] != '+' && z[0] != '-') || z[3] != ':' || !parseInt(z.substr(1, 2), h) ||
+        !parseInt(z.substr(4, 2), m) || h < 0 || h > 12 || m < 0 || m > 59 || (h == 12 && m != 0)) {
+      throw UsageError("bad --zone '" + z + "' (expected +HH:MM or -HH:MM, at most 12:00)");
+    }
+    store.save(kTimeZoneHrs, std::to_string(h));
+    store.save(kTimeZoneMin, std::to_string(m));
+    store.save(kTimeZoneSgn, std::string(1, z[0]));
+  }
+  if (o.flags.count("--dst")) store.save(kDayLightSaving, "1");
+  if (o.values.count("--hemisphere")) {
+    const std::string& h = o.values.at("--hemisphere");
+    if (h != "N" && h != "S") throw UsageError("bad --hemisphere '" + h + "' (expected N or S)");
+    store.save(kHemisphere, h);
+  }
+  if (o.values.count("--timing")) {
+    const std::string& t = o.values.at("--timing");
+    if (t != "Y" && t != "N") throw UsageError("bad --timing '" + t + "' (expected Y or N)");
+    store.save(kPhaseTiming, t);
+  }
+  if (o.values.count("--major-steps")) {
+    store.save(kActivityMajorPeriod, std::to_string(stepsOption(o, "--major-steps", 8, 24)));
+  }
+  if (o.values.count("--minor-steps")) {
+    store.save(kActivityMinorPeriod, std::to_string(stepsOption(o, "--minor-steps", 4, 24)));
+  }
+  if (o.values.count("--shift-steps")) {
+    store.save(kActivityTimeAdjustment, std::to_string(stepsOption(o, "--shift-steps", -10, 10)));
+  }
+}
+
+void expectPositional(const Options& o, std::size_t count, const char* what) {
+  if (o.positional.size() < count) throw UsageError(std::string("missing ") + what);
+  if (o.positional.size() > count) throw UsageError("unexpected argument '" + o.positional[count] + "'");
+}
+
+std::string formatOption(const Options& o, std::initializer_list<const char*> allowed) {
+  if (!o.values.count("--format")) return *allowed.begin();
+  const std::string& f = o.values.at("--format");
+  for (const char* a : allowed) {
+    if (f == a) return f;
+  }
+  throw UsageError("bad --format '" + f + "'");
+}
+
+std::string pad(std::string s, std::size_t width) {
+  if (s.size() < width) s.append(width - s.size(), ' ');
+  return s;
+}
+
+int runMonth(const Options& o, const settings::SettingsStore& store, std::ostream& out) {
+  expectPositional(o, 1, "month YYYY-MM");
+  const Date d = parseMonth(o.positional[0]);
+  const std::string format = formatOption(o, {"text", "json"});
+  const MonthView view = ComputeMonthView(store, d.month - 1, d.year);
+  const predict::MonthModel& m = view.model;
+
+  if (format == "json") {
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("slots");
+    json.beginArray();
+    for (const auto& slot : m.phases.slots) {
+      json.beginObject();
+      json.field("name", slot.name);
+      json.field("day", slot.day);
+      json.field("time", slot.time);
+      json.field("mark", slot.timingMark);
+      json.endObject();
+    }
+    json.endArray();
+    json.key("days");
+    json.beginArray();
+    for (int day = 1; day <= m.daysInMonth; ++day) {
+      json.beginObject();
+      json.field("day", day);
+      json.field("rating", m.ratings.text(day));
+      json.field("category", view.categoryName(day));
+      json.field("moonAge", m.dayCell(day).moonAge);
+      json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    out << '\n';
+    return kExitOk;
+  }
+
+  out << m.monthName << ' ' << m.year << "  " << view.place.name << "  " << view.zone.ZoneCodeText()
+      << "  " << m.categoryType << "\n\n";
+  out << "Phases\n";
+  for (const auto& slot : m.phases.slots) {
+    if (slot.name.empty()) continue;
+    out << "  " << pad(slot.name, 24) << slot.day << "  " << slot.time << "  " << slot.timingMark << '\n';
+  }
+  out << "\nDay      Rating  Category              Age\n";
+  for (int day = 1; day <= m.daysInMonth; ++day) {
+    const int weekday = (m.firstCell - 1 + day - 1) % 7;
+    char dayText[16];
+    std::snprintf(dayText, sizeof dayText, "%2d", day);
+    const std::string letter = m.ratings.text(day);
+    out << kWeekdays[weekday] << ' ' << dayText << "   " << pad(letter.empty() ? "-" : letter, 8)
+        << pad(view.categoryName(day), 20) << ' ' << m.dayCell(day).moonAge << '\n';
+  }
+  return kExitOk;
+}
+
+int runPhaseTable(const Options& o, std::ostream& out) {
+  expectPositional(o, 0, "");
+  const predict::PhaseTable table;
+  for (int year = predict::kFirstTableYear; year <= predict::kLastTableYear; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int entry = 1; entry <= predict::kEntriesPerMonth; ++entry) {
+        const predict::PhaseCode code = table.entry(entry, month, year);
+        if (predict::PhaseTable::isEmpty(code)) break;
+        out << year << ' ' << (month < 10 ? "0" : "") << month << ' ' << entry << ' ' << code << '\n';
+      }
+    }
+  }
+  return kExitOk;
+}
+
+std::optional<TimeOfDay> timeOption(const Options& o) {
+  if (!o.values.count("--time")) return std::nullopt;
+  const std::string& t = o.values.at("--time");
+  int h = 0;
+  int m = 0;
+  if (t.size() != 5 || t[2] != ':' || !parseInt(t.substr(0, 2), h) || !parseInt(t.substr(3, 2), m) ||
+      h < 0 || h > 24 || m < 0 || m > 59 || (h == 24 && m != 0)) {
+    throw UsageError("bad --time '" + t + "' (expected HH:MM)");
+  }
+  return TimeOfDay{h, m, 0};
+}
+
+int runDay(const Options& o, const settings::SettingsStore& store, const TimeOfDay& now,
+           std::ostream& out, std::ostream& err) {
+  expectPositional(o, 1, "day YYYY-MM-DD");
+  const Date d = parseDate(o.positional[0], "date");
+  const std::optional<TimeOfDay> time = timeOption(o);
+  DayReporter reporter(store);
+  const DayReport r = reporter.compute(d.year, d.month, d.day, time.value_or(now));
+  if (!r.errorText.empty()) {
+    err << "quillmoor-cli: " << r.errorText << '\n';
+    return 1;
+  }
+  for (const auto& [label, value] : r.labelled()) out << pad(label + ":", 26) << value << '\n';
+  return kExitOk;
+}
+
+int runRange(const Options& o, const settings::SettingsStore& store, const CliEnvironment& env) {
+  expectPositional(o, 2, "range FROM TO");
+  const Date from = parseDate(o.positional[0], "FROM date");
+  const Date to = parseDate(o.positional[1], "TO date");
+  if (to < from) throw UsageError("FROM '" + o.positional[0] + "' is after TO '" + o.positional[1] + "'");
+  const std::string format = formatOption(o, {"csv", "json", "ics"});
+  RangeWriter writer(env.out, format, store, env.utcStamp);
+  const long long first = predict::DaysFromCivil(from.year, from.month, from.day);
+  const long long last = predict::DaysFromCivil(to.year, to.month, to.day);
+  const bool progress = env.errIsTerminal && last - first > 366;
+  DayReporter reporter(store);
+  Date date = from;
+  for (long long n = first; n <= last; ++n) {
+    const DayReport day = reporter.compute(date.year, date.month, date.day, env.now);
+    if (!day.errorText.empty()) {
+      env.err << "quillmoor-cli: " << day.errorText << '\n';
+      return 1;
+    }
+    writer.add(day);
+    if (++date.day > predict::DaysInMonth(date.month - 1, date.year)) {
+      date.day = 1;
+      if (++date.month > 12) {
+        date.month = 1;
+        ++date.year;
+      }
+    }
+    if (progress && ((n - first) % 100 == 0 || n == last)) {
+      env.err << "\rrange: " << (n - first + 1) << " / " << (last - first + 1) << " days" << std::flush;
+    }
+  }
+  if (progress) env.err << '\n';
+  writer.finish();
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
+  try {
+    const Options o = parseArguments(args);
+    if (o.help) {
+      if (o.command.empty()) {
+        env.out << kMainHelp << kPlaceHelp;
+      } else {
+        env.out << commandHelp(o.command);
+      }
+      return kExitOk;
+    }
+    OverlayStore store(env.store);
+    applyOverrides(o, store);
+    if (o.command == "month") return runMonth(o, store, env.out);
+    if (o.command == "day") return runDay(o, store, env.now, env.out, env.err);
+    if (o.command == "range") return runRange(o, store, env);
+    return runPhaseTable(o, env.out);
+  } catch (const UsageError& e) {
+    env.err << "quillmoor-cli: " << e.what() << '\n';
+    return kExitUsage;
+  }
+}
+
+}  // namespace quillmoor::cli

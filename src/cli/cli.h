@@ -1,0 +1,38 @@
+// quillmoor-cli: the calendar's predictions as text, JSON, CSV or iCalendar,
+// computed by the same core code as the windows.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "settings/settings_store.h"
+
+namespace quillmoor::cli {
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitUsage = 2;
+
+struct TimeOfDay {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+struct CliEnvironment {
+  // The user's settings, read only.
+  const settings::SettingsStore& store;
+  std::ostream& out;
+  std::ostream& err;
+  // Long ranges report progress on err when it is a terminal.
+  bool errIsTerminal = false;
+  // The local clock, for positions when no --time is given.
+  TimeOfDay now;
+  // The run's instant in UTC as iCalendar writes it, 20261213T013000Z.
+  std::string utcStamp;
+};
+
+// args excludes the program name. Returns the process exit status.
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env);
+
+}  // namespace quillmoor::cli

@@ -1,0 +1,297 @@
+#include "cli/day_report.h"
+
+#include <cstdio>
+
+#include "astro/solunar_day.h"
+#include "astro/solunar_periods.h"
+#include "cli/output_format.h"
+#include "predict/navigation.h"
+#include "settings/value_parse.h"
+
+namespace quillmoor::cli {
+namespace {
+
+// Labels of the day command and keys of the range records, in print order.
+struct TextField {
+  const char* key;
+  const char* label;
+};
+
+constexpr TextField kDayFields[] = {
+    {"shownDate", "Date"},
+    {"time", "Time"},
+    {"sunrise", "Sunrise"},
+    {"sunset", "Sunset"},
+    {"sunTransit", "Sun transit"},
+    {"civilBegin", "Civil twilight begins"},
+    {"civilEnd", "Civil twilight ends"},
+    {"nauticalBegin", "Nautical twilight begins"},
+    {"nauticalEnd", "Nautical twilight ends"},
+    {"astroBegin", "Astro twilight begins"},
+    {"astroEnd", "Astro twilight ends"},
+    {"sunAltitude", "Sun altitude"},
+    {"sunAzimuth", "Sun azimuth"},
+    {"sunDirection", "Sun direction"},
+    {"moonrise", "Moonrise"},
+    {"moonset", "Moonset"},
+    {"moonTransit", "Moon transit"},
+    {"moonAltitude", "Moon altitude"},
+    {"moonAzimuth", "Moon azimuth"},
+    {"moonDirection", "Moon direction"},
+    {"moonAgeText", "Moon age"},
+    {"phase", "Phase"},
+    {"moonPicture", "Moon picture"},
+    {"moonDistance", "Moon distance"},
+    {"major1", "Major period 1"},
+    {"major2", "Major period 2"},
+    {"minor1", "Minor period 1"},
+    {"minor2", "Minor period 2"},
+};
+
+astro::PeriodSettings readPeriodSettings(const settings::SettingsStore& store) {
+  astro::PeriodSettings p;
+  p.MajorPeriodSteps = static_cast<int>(settings::leadingInteger(store.read(settings::keys::kActivityMajorPeriod)));
+  p.MinorPeriodSteps = static_cast<int>(settings::leadingInteger(store.read(settings::keys::kActivityMinorPeriod)));
+  p.ActivityShiftSteps =
+      static_cast<int>(settings::leadingInteger(store.read(settings::keys::kActivityTimeAdjustment)));
+  return p;
+}
+
+std::string isoDate(int year, int month, int day) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
+  return buf;
+}
+
+}  // namespace
+
+const std::string& MonthView::categoryName(int day) const {
+  return model.categoryNames[static_cast<std::size_t>(model.ratings.category(day))];
+}
+
+MonthView ComputeMonthView(const settings::SettingsStore& store, int monthIndex, int year) {
+  const predict::MonthInputs inputs = predict::ReadMonthInputs(store, monthIndex, year, 0);
+  return MonthView{predict::ComputeMonthModel(predict::PhaseTable{}, predict::InitializePhaseGradientArray(),
+                                              store, inputs),
+                   settings::ReadLocation(store), settings::ReadTimeZone(store)};
+}
+
+const std::string& DayReport::text(const std::string& label) const {
+  static const std::string kNone;
+  for (const auto& [key, value] : texts) {
+    if (key == label) return value;
+  }
+  return kNone;
+}
+
+const MonthView& DayReporter::monthOf(int year, int month) {
+  if (!month_ || month_->model.year != year || month_->model.monthIndex != month - 1) {
+    month_ = ComputeMonthView(store_, month - 1, year);
+  }
+  return *month_;
+}
+
+DayReport DayReporter::compute(int year, int month, int day, const TimeOfDay& time) {
+  const MonthView& view = monthOf(year, month);
+  astro::SolunarInput in;
+  in.year = year;
+  in.month = month;
+  in.day = day;
+  in.moonAge = view.model.dayCell(day).moonAge;
+  for (std::size_t i = 0; i < in.phases.size(); ++i) {
+    const predict::PhaseSlot& slot = view.model.phases.slots[i];
+    in.phases[i] = {slot.name, slot.dayNumber()};
+  }
+  in.latitude = view.place.latitude;
+  in.longitude = view.place.longitude;
+  in.hemisphere = view.place.northern() ? 'N' : 'S';
+  in.zoneHours = view.zone.zoneHours();
+  in.daylightHours = view.zone.daylightSaving;
+  in.hour = time.hour;
+  in.minute = time.minute;
+  in.second = time.second;
+
+  // A fresh state per day: nothing of one day may leak into the next.
+  astro::SolunarState state;
+  const astro::SolunarDay d = astro::RefreshSolunarInformation(state, in);
+  const astro::SolunarPeriods p =
+      astro::SolunarPeriodsOfDay(state, readPeriodSettings(store_), year, month, day, in.zoneHours,
+                                 in.daylightHours, in.longitude, in.latitude, d.MoonTransitTxt);
+
+  DayReport r;
+  r.date = isoDate(year, month, day);
+  r.rating = view.model.ratings.text(day);
+  r.category = view.categoryName(day);
+  r.moonAge = in.moonAge;
+  const std::string values[] = {d.SelectTxt,        d.TimeTxt,         d.SunRiseTxt,     d.SunSetTxt,
+                                d.SunTransitTxt,    d.SunRiseCivilTxt, d.SunSetCivilTxt, d.SunRiseNautTxt,
+                                d.SunSetNautTxt,    d.SunRiseAstroTxt, d.SunSetAstroTxt, d.AltitudTxt,
+                                d.AzimthTxt,        d.SunAziDirTxt,    d.MoonRiseTxt,    d.MoonSetTxt,
+                                d.MoonTransitTxt,   d.MoonAltTxt,      d.MoonAziTxt,     d.MoonAziDirTxt,
+                                d.MoonAgeTxt,       d.MoonDescTxt,     std::to_string(d.CurrentPhase),
+                                d.MoonDistTxt,      p.MajorText1,      p.MajorText2,     p.MinorText1,
+                                p.MinorText2};
+  static_assert(std::size(values) == std::size(kDayFields));
+  for (std::size_t i = 0; i < std::size(kDayFields); ++i) r.texts.emplace_back(kDayFields[i].key, values[i]);
+  r.errorText = d.ErrorText;
+  return r;
+}
+
+std::vector<std::pair<std::string, std::string>> DayReport::labelled() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (std::size_t i = 0; i < texts.size() && i < std::size(kDayFields); ++i) {
+    out.emplace_back(kDayFields[i].label, texts[i].second);
+  }
+  return out;
+}
+
+const std::vector<std::string>& RangeKeys() {
+  static const std::vector<std::string> keys{
+      "date",     "rating",        "category",    "moonAge",      "phase",         "sunrise",
+      "sunset",   "sunTransit",    "civilBegin",  "civilEnd",     "nauticalBegin", "nauticalEnd",
+      "astroBegin", "astroEnd",    "moonrise",    "moonset",      "moonTransit",   "major1",
+      "major2",   "minor1",        "minor2"};
+  return keys;
+}
+
+namespace {
+
+std::string rangeValue(const DayReport& day, const std::string& key) {
+  if (key == "date") return day.date;
+  if (key == "rating") return day.rating;
+  if (key == "category") return day.category;
+  if (key == "moonAge") return std::to_string(day.moonAge);
+  return day.text(key);
+}
+
+// "hh:mm" of a period text at `pos`, as minutes of the day; -1 when absent.
+int periodMinutes(const std::string& text, std::size_t pos) {
+  if (text.size() < pos + 5 || !astro::HoldsTime(std::string_view(text).substr(pos))) return -1;
+  return std::stoi(text.substr(pos, 2)) * 60 + std::stoi(text.substr(pos + 3, 2));
+}
+
+std::string icsLocal(const std::string& isoDay, long long dayShift, int minutes) {
+  int y = std::stoi(isoDay.substr(0, 4));
+  int m = std::stoi(isoDay.substr(5, 2));
+  int d = std::stoi(isoDay.substr(8, 2));
+  if (dayShift != 0) {
+    // Walk the calendar through the day number so month and year ends roll.
+    const long long n = predict::DaysFromCivil(y, m, d) + dayShift;
+    for (int dy = y - 1; dy <= y + 1; ++dy) {
+      for (int dm = 1; dm <= 12; ++dm) {
+        const long long start = predict::DaysFromCivil(dy, dm, 1);
+        if (n >= start && n < start + predict::DaysInMonth(dm - 1, dy)) {
+          y = dy;
+          m = dm;
+          d = static_cast<int>(n - start + 1);
+        }
+      }
+    }
+  }
+  char buf[64];
+  if (minutes < 0) {
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, d);
+  } else {
+    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", y, m, d, minutes / 60, minutes % 60);
+  }
+  return buf;
+}
+
+}  // namespace
+
+RangeWriter::RangeWriter(std::ostream& out, std::string format, const settings::SettingsStore& store,
+                         std::string utcStamp)
+    : out_(out),
+      format_(std::move(format)),
+      zone_(settings::ReadTimeZone(store)),
+      bestName_(store.read(settings::keys::kCategoryNames[0])),
+      utcStamp_(std::move(utcStamp)) {
+  if (format_ == "csv") {
+    const auto& keys = RangeKeys();
+    for (std::size_t i = 0; i < keys.size(); ++i) out_ << (i ? "," : "") << keys[i];
+    out_ << "\r\n";
+  } else if (format_ == "json") {
+    out_ << "[";
+  } else {
+    // A parameter value may not hold an unquoted colon, so the zone id is
+    // built from the compact offset.
+    const std::string tzid = "Quillmoor-GMT" + IcsOffset(zone_.offsetSeconds());
+    const std::string offset = IcsOffset(zone_.offsetSeconds());
+    for (const std::string& line :
+         {std::string("BEGIN:VCALENDAR"), std::string("VERSION:2.0"),
+          std::string("PRODID:-//Quillmoor//quillmoor-cli//EN"), std::string("CALSCALE:GREGORIAN"),
+          std::string("BEGIN:VTIMEZONE"), "TZID:" + tzid, std::string("BEGIN:STANDARD"),
+          std::string("DTSTART:19700101T000000"), "TZOFFSETFROM:" + offset, "TZOFFSETTO:" + offset,
+          "TZNAME:" + zone_.ZoneCodeText(), std::string("END:STANDARD"), std::string("END:VTIMEZONE")}) {
+      out_ << IcsFold(line) << "\r\n";
+    }
+  }
+}
+
+void RangeWriter::add(const DayReport& day) {
+  const auto& keys = RangeKeys();
+  if (format_ == "csv") {
+    for (std::size_t i = 0; i < keys.size(); ++i) out_ << (i ? "," : "") << CsvField(rangeValue(day, keys[i]));
+    out_ << "\r\n";
+  } else if (format_ == "json") {
+    out_ << (first_ ? "\n" : ",\n");
+    JsonWriter json(out_);
+    json.beginObject();
+    for (const std::string& key : keys) {
+      if (key == "moonAge") {
+        json.field(key, day.moonAge);
+      } else {
+        json.field(key, rangeValue(day, key));
+      }
+    }
+    json.endObject();
+  } else {
+    addIcsEvents(day);
+  }
+  first_ = false;
+}
+
+void RangeWriter::addIcsEvents(const DayReport& day) {
+  const std::string tzid = "Quillmoor-GMT" + IcsOffset(zone_.offsetSeconds());
+  const std::string compact = day.date.substr(0, 4) + day.date.substr(5, 2) + day.date.substr(8, 2);
+  auto event = [&](const std::string& uid, const std::string& start, const std::string& end,
+                   const std::string& summary, bool allDay) {
+    const std::string prop = allDay ? ";VALUE=DATE:" : ";TZID=" + tzid + ":";
+    for (const std::string& line : {std::string("BEGIN:VEVENT"), "UID:" + uid + "@quillmoor",
+                                    "DTSTAMP:" + utcStamp_, "DTSTART" + prop + start, "DTEND" + prop + end,
+                                    "SUMMARY:" + IcsEscape(summary), std::string("END:VEVENT")}) {
+      out_ << IcsFold(line) << "\r\n";
+    }
+  };
+  const struct {
+    const char* key;
+    const char* what;
+  } periods[] = {{"major1", "Major period"}, {"major2", "Major period"},
+                 {"minor1", "Minor period"}, {"minor2", "Minor period"}};
+  for (const auto& period : periods) {
+    const std::string& text = day.text(period.key);
+    const int start = periodMinutes(text, 0);
+    const int end = periodMinutes(text, 8);
+    if (start < 0 || end < 0) continue;  // empty or "No Moon"
+    // "<": began the day before; ">": runs on into the next day.
+    const std::string joint = text.substr(5, 3);
+    const long long startShift = joint == " < " ? -1 : 0;
+    const long long endShift = joint == " > " ? 1 : 0;
+    event(compact + "-" + period.key, icsLocal(day.date, startShift, start), icsLocal(day.date, endShift, end),
+          std::string(period.what) + " " + text, false);
+  }
+  if (day.rating == "B") {
+    event(compact + "-best", icsLocal(day.date, 0, -1), icsLocal(day.date, 1, -1),
+          bestName_ + " day (" + day.category + ")", true);
+  }
+}
+
+void RangeWriter::finish() {
+  if (format_ == "json") {
+    out_ << (first_ ? "]\n" : "\n]\n");
+  } else if (format_ == "ics") {
+    out_ << "END:VCALENDAR\r\n";
+  }
+}
+
+}  // namespace quillmoor::cli

@@ -1,0 +1,37 @@
+// quillmoor-cli entry point: the user's settings store, the clock and the
+// terminal test; everything else is in the core.
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "settings/qt/qsettings_store.h"
+
+int main(int argc, char* argv[]) {
+  QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
+  QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
+  const std::vector<std::string> args(argv + 1, argv + argc);
+
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  std::tm utc{};
+  localtime_r(&now, &local);
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+
+  const quillmoor::settings::QSettingsStore store;
+  const quillmoor::cli::CliEnvironment env{store,
+                                           std::cout,
+                                           std::cerr,
+                                           isatty(STDERR_FILENO) != 0,
+                                           {local.tm_hour, local.tm_min, local.tm_sec},
+                                           stamp};
+  const int status = quillmoor::cli::RunCli(args, env);
+  std::cout.flush();
+  return std::cout.good() ? status : 1;
+}

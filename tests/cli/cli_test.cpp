@@ -1,0 +1,244 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/output_format.h"
+#include "settings/catalogue.h"
+
+namespace quillmoor::cli {
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun run(const std::vector<std::string>& args, const settings::SettingsStore& store) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const CliEnvironment env{store, out, err, false, {9, 15, 42}, "20261213T000000Z"};
+  const int status = RunCli(args, env);
+  return {status, out.str(), err.str()};
+}
+
+CliRun run(const std::vector<std::string>& args) {
+  const settings::MemoryStore store;
+  return run(args, store);
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    result.push_back(line);
+  }
+  return result;
+}
+
+// The value printed after "Label:" by the day command.
+std::string field(const std::string& out, const std::string& label) {
+  for (const std::string& line : lines(out)) {
+    if (line.rfind(label + ":", 0) == 0) {
+      const auto start = line.find_first_not_of(' ', label.size() + 1);
+      return start == std::string::npos ? "" : line.substr(start);
+    }
+  }
+  return "<missing " + label + ">";
+}
+
+TEST(CliDay, PrintsTheSydneyWorkedExample) {
+  const CliRun r = run({"day", "2024-06-21", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00",
+                     "--time", "12:00"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.err, "");
+  const std::pair<const char*, const char*> expected[] = {
+      {"Date", "21 Jun 2024"},
+      {"Time", "12:00:00"},
+      {"Sunrise", "07:00"},
+      {"Sunset", "16:54"},
+      {"Sun transit", "11:56"},
+      {"Civil twilight begins", "06:32"},
+      {"Civil twilight ends", "17:22"},
+      {"Nautical twilight begins", "06:01"},
+      {"Nautical twilight ends", "17:53"},
+      {"Astro twilight begins", "05:31"},
+      {"Astro twilight ends", "18:23"},
+      {"Sun azimuth", "359.17"},
+      {"Sun altitude", "32.72"},
+      {"Moonrise", "15:50"},
+      {"Moonset", "06:08"},
+      {"Moon transit", "23:30"},
+      {"Moon distance", "381,795 kms"},
+  };
+  for (const auto& [label, text] : expected) EXPECT_EQ(field(r.out, label), text) << label;
+}
+
+TEST(CliDay, TheClockGivesTheTimeWhenNoneIsAskedFor) {
+  const CliRun r = run({"day", "2024-06-21"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(field(r.out, "Time"), "09:15:42");
+}
+
+TEST(CliDay, PeriodOptionsChangeThePeriods) {
+  const std::vector<std::string> base{"day", "2024-06-21", "--time", "12:00"};
+  std::vector<std::string> longer = base;
+  longer.insert(longer.end(), {"--major-steps", "12", "--shift-steps", "2"});
+  const CliRun a = run(base);
+  const CliRun b = run(longer);
+  ASSERT_EQ(a.status, kExitOk);
+  ASSERT_EQ(b.status, kExitOk) << b.err;
+  // 2-hour major periods become 3 hours long and one hour later; the one
+  // centred on 23:30 moves past midnight and so comes first, extended back.
+  EXPECT_EQ(field(a.out, "Major period 1"), "10:15 - 12:15");
+  EXPECT_EQ(field(a.out, "Major period 2"), "22:30 > 00:30");
+  EXPECT_EQ(field(b.out, "Major period 1"), "23:00 < 02:00");
+  EXPECT_EQ(field(b.out, "Major period 2"), "10:45 - 13:45");
+}
+
+TEST(CliMonth, ListsTheDecember2026PhasesAndRatings) {
+  const CliRun r = run({"month", "2026-12", "--zone", "+10:00", "--format", "json", "--timing", "Y"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  // Timing on: the marks of the strip and the shifted ratings.
+  EXPECT_NE(r.out.find(R"({"name":"Last Quarter","day":"01","time":"16:09","mark":">"})"), std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find(R"({"name":"Last Quarter","day":"31","time":"04:59","mark":"<"})"), std::string::npos);
+  const std::string ratings = "   FFGGBGGFF       FFGBGGFF    ";  // "Poor 1-3, Fair 4-5, ..."
+  for (int day = 1; day <= 31; ++day) {
+    const char letter = ratings[static_cast<std::size_t>(day - 1)];
+    const std::string rating = letter == ' ' ? "" : std::string(1, letter);
+    const std::string needle = "{\"day\":" + std::to_string(day) + ",\"rating\":\"" + rating + "\"";
+    EXPECT_NE(r.out.find(needle), std::string::npos) << "day " << day;
+  }
+  EXPECT_NE(r.out.find(R"({"day":1,"rating":"","category":"Lowest","moonAge":22})"), std::string::npos);
+  EXPECT_NE(r.out.find(R"({"day":9,"rating":"G","category":"Good","moonAge":0})"), std::string::npos);
+}
+
+TEST(CliMonth, TextFormUsesTheStoredSettings) {
+  settings::MemoryStore store;
+  store.save(settings::keys::kCategoryNames[0], "Red Hot");
+  store.save(settings::keys::kTimeZoneSgn, "-");
+  store.save(settings::keys::kTimeZoneHrs, "5");
+  const CliRun r = run({"month", "2012-02"}, store);
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_NE(r.out.find("February 2012"), std::string::npos);
+  EXPECT_NE(r.out.find("gmt-05:00"), std::string::npos);
+  EXPECT_NE(r.out.find("Red Hot"), std::string::npos);
+  // The First Quarter pulled back to 29 February is a phase of the month.
+  EXPECT_NE(r.out.find("First Quarter           29  20:22"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("> Month"), std::string::npos);
+  EXPECT_EQ(store.size(), 3u) << "the user's store is only read";
+}
+
+TEST(CliPhaseTable, ListsEveryRecordInUniversalTime) {
+  const CliRun r = run({"phase-table"});
+  ASSERT_EQ(r.status, kExitOk);
+  const auto all = lines(r.out);
+  ASSERT_EQ(all.size(), 5047u);
+  EXPECT_EQ(all.front(), "1999 01 1 M020249");
+  EXPECT_EQ(all.back(), "2100 12 5 N302356");
+}
+
+TEST(CliRange, CsvHasOneRecordPerDayWithTheWindowTexts) {
+  const CliRun r = run({"range", "2024-06-20", "2024-06-22", "--zone", "+10:00"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  const auto all = lines(r.out);
+  ASSERT_EQ(all.size(), 4u);
+  EXPECT_EQ(all[0],
+            "date,rating,category,moonAge,phase,sunrise,sunset,sunTransit,civilBegin,civilEnd,"
+            "nauticalBegin,nauticalEnd,astroBegin,astroEnd,moonrise,moonset,moonTransit,major1,major2,"
+            "minor1,minor2");
+  EXPECT_EQ(all[2].substr(0, 11), "2024-06-21,");
+  EXPECT_NE(all[2].find(",07:00,16:54,11:56,06:32,17:22,06:01,17:53,05:31,18:23,15:50,06:08,23:30,"),
+            std::string::npos)
+      << all[2];
+}
+
+TEST(CliRange, JsonIsAnArrayOfRecordsAndMarkersKeepTheirBlanks) {
+  const CliRun r = run({"range", "2024-06-21", "2024-06-21", "--lat", "69.6", "--lon", "18.9", "--zone",
+                     "+00:00", "--format", "json"});
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out.front(), '[');
+  EXPECT_NE(r.out.find(R"("date":"2024-06-21")"), std::string::npos);
+  EXPECT_NE(r.out.find(R"("sunrise":" ****")"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(R"("sunTransit":"- - - -")"), std::string::npos);
+  EXPECT_EQ(r.out.substr(r.out.size() - 4), "}\n]\n");
+}
+
+TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
+  const struct {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{}, "missing command"},
+      {{"fortnight"}, "fortnight"},
+      {{"month", "2026-13"}, "2026-13"},
+      {{"month", "2000-12"}, "2000-12"},
+      {{"month", "2026-12", "--format", "xml"}, "xml"},
+      {{"month", "2026-12", "--colour"}, "--colour"},
+      {{"day", "2024-02-30"}, "2024-02-30"},
+      {{"day", "2101-01-01"}, "2101-01-01"},
+      {{"day", "21/06/2024"}, "21/06/2024"},
+      {{"day", "2024-06-21", "--lat", "91"}, "--lat"},
+      {{"day", "2024-06-21", "--lat", "north"}, "--lat"},
+      {{"day", "2024-06-21", "--lon", "-180.5"}, "--lon"},
+      {{"day", "2024-06-21", "--zone", "+10"}, "--zone"},
+      {{"day", "2024-06-21", "--zone", "+13:00"}, "--zone"},
+      {{"day", "2024-06-21", "--zone", "10:00"}, "--zone"},
+      {{"day", "2024-06-21", "--hemisphere", "E"}, "--hemisphere"},
+      {{"day", "2024-06-21", "--timing", "yes"}, "--timing"},
+      {{"day", "2024-06-21", "--time", "25:00"}, "--time"},
+      {{"day", "2024-06-21", "--major-steps", "7"}, "--major-steps"},
+      {{"day", "2024-06-21", "--lat"}, "--lat"},
+      {{"range", "2024-06-22", "2024-06-21"}, "2024-06-22"},
+      {{"range", "2024-06-22"}, "missing"},
+      {{"range", "2000-12-31", "2001-01-02"}, "2000-12-31"},
+      {{"phase-table", "extra"}, "extra"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run(c.args);
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    EXPECT_EQ(r.status, kExitUsage) << joined;
+    EXPECT_EQ(r.out, "") << joined;
+    EXPECT_EQ(lines(r.err).size(), 1u) << joined << "-> " << r.err;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << joined << "-> " << r.err;
+  }
+}
+
+TEST(CliHelp, EveryCommandHasHelp) {
+  for (const char* command : {"month", "day", "range", "phase-table"}) {
+    const CliRun r = run({command, "--help"});
+    EXPECT_EQ(r.status, kExitOk);
+    EXPECT_NE(r.out.find(std::string("quillmoor-cli ") + command), std::string::npos) << command;
+  }
+  const CliRun r = run({"--help"});
+  EXPECT_EQ(r.status, kExitOk);
+  for (const char* command : {"month", "day", "range", "phase-table"}) {
+    EXPECT_NE(r.out.find(command), std::string::npos);
+  }
+}
+
+TEST(OutputFormat, EscapesAndFolding) {
+  EXPECT_EQ(JsonEscape("a\"b\\c\n\x01"), "a\\\"b\\\\c\\n\\u0001");
+  EXPECT_EQ(CsvField("plain"), "plain");
+  EXPECT_EQ(CsvField(" ****"), "\" ****\"");
+  EXPECT_EQ(CsvField("Sydney, \"NSW\""), "\"Sydney, \"\"NSW\"\"\"");
+  EXPECT_EQ(IcsEscape("a,b;c\\d"), "a\\,b\\;c\\\\d");
+  EXPECT_EQ(IcsOffset(36000), "+1000");
+  EXPECT_EQ(IcsOffset(-16200), "-0430");
+  const std::string longLine(200, 'x');
+  const std::string folded = IcsFold(longLine);
+  for (const std::string& part : lines(folded)) EXPECT_LE(part.size(), 75u);
+  std::string unfolded;
+  for (const std::string& part : lines(folded)) unfolded += part.empty() || part[0] != ' ' ? part : part.substr(1);
+  EXPECT_EQ(unfolded, longLine);
+}
+
+}  // namespace
+}  // namespace quillmoor::cli
