@@ -73,8 +73,6 @@ predict::Color fromQColor(const QColor& c) {
 
 int toInt(std::int64_t v) { return static_cast<int>(v); }
 
-QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
-
 QString realText(double v) { return qs(settings::formatReal(v)); }
 
 // The colour rules of the predictions layer, answered by our dialogs.
@@ -123,15 +121,6 @@ const char* const kPhaseGreyStyle =
 
 QString tideProgramPath(const QString& programFolder) {
   return programFolder + QStringLiteral("/wxtide32/wxtide32");
-}
-
-QString zoneCodeText(const QString& sign, int hours, int minutes, int daylightSaving) {
-  return QStringLiteral("gmt") + (daylightSaving == 1 ? QStringLiteral("d") : QString()) + sign +
-         twoDigits(hours) + QStringLiteral(":") + twoDigits(minutes);
-}
-
-std::int64_t SessionSettings::offsetSeconds() const {
-  return predict::zoneOffsetSeconds(zoneHours, zoneMinutes, ss(zoneSign), daylightSaving);
 }
 
 Vantor::Vantor(settings::SettingsStore& store, const Platform& platform, QWidget* parent)
@@ -184,27 +173,8 @@ Vantor::Vantor(settings::SettingsStore& store, const Platform& platform, QWidget
 Vantor::~Vantor() = default;
 
 void Vantor::readSession() {
-  session_.zoneHours = toInt(settings::leadingInteger(store_.read(keys::kTimeZoneHrs)));
-  session_.zoneMinutes = toInt(settings::leadingInteger(store_.read(keys::kTimeZoneMin)));
-  session_.zoneSign = qs(store_.read(keys::kTimeZoneSgn));
-  session_.daylightSaving = toInt(settings::leadingInteger(store_.read(keys::kDayLightSaving)));
-  session_.longitude = settings::leadingNumber(store_.read(keys::kLongitude));
-  session_.latitude = settings::leadingNumber(store_.read(keys::kLatitude));
-  session_.locationDesc = qs(store_.read(keys::kLocationDesc));
-  session_.locationAbbrev = qs(store_.read(keys::kLocationAbbrev));
-  session_.zoneCodeText = zoneCodeText(session_.zoneSign, session_.zoneHours,
-                                       session_.zoneMinutes, session_.daylightSaving);
-  session_.zoneHeadingText = QStringLiteral("[GMT ") + session_.zoneSign +
-                             twoDigits(session_.zoneHours) + QStringLiteral(":") +
-                             twoDigits(session_.zoneMinutes) + QStringLiteral("] ");
-  session_.hemisphere = qs(store_.read(keys::kHemisphere));
-  session_.hemisphereName =
-      session_.northern() ? QStringLiteral("Northern") : QStringLiteral("Southern");
-  session_.latitudeText = realText(std::fabs(session_.latitude)) +
-                          (session_.latitude >= 0.0 ? QStringLiteral(" N") : QStringLiteral(" S"));
-  session_.longitudeText =
-      realText(std::fabs(session_.longitude)) +
-      (session_.longitude >= 0.0 ? QStringLiteral(" E") : QStringLiteral(" W"));
+  session_.zone = settings::ReadTimeZone(store_);
+  session_.location = settings::ReadLocation(store_);
   session_.tipsFlag = qs(store_.read(keys::kTips));
   const QString tide = tideProgramPath(platform_.programFolder);
   session_.tideCommand = platform_.programs.exists(tide)
@@ -619,9 +589,9 @@ void Vantor::Form_Load() {
   panel_[2]->setText(session_.phaseTiming ? QStringLiteral("< >") : QStringLiteral("<X>"));
   // 12. Status bar.
   panel_[0]->setText(QStringLiteral("Welcome!"));
-  panel_[1]->setText(session_.locationDesc);
-  panel_[3]->setText(session_.hemisphere);
-  panel_[4]->setText(session_.zoneCodeText);
+  panel_[1]->setText(qs(session_.location.name));
+  panel_[3]->setText(qs(session_.location.hemisphere));
+  panel_[4]->setText(qs(session_.zone.ZoneCodeText()));
   // 13. Title.
   setWindowTitle(kProduct + QStringLiteral(" - ") + categoryType_);
   // 14. The first recomputation waits for the window to be up.
@@ -733,9 +703,9 @@ void Vantor::YearScroll_Change(int value) {
 void Vantor::ScrollTimer_Timer() { Display_Click(); }
 
 void Vantor::ResetVantor_Timer() {
-  panel_[1]->setText(session_.locationAbbrev);
-  panel_[3]->setText(session_.hemisphere);
-  panel_[4]->setText(session_.zoneCodeText);
+  panel_[1]->setText(qs(session_.location.abbreviation));
+  panel_[3]->setText(qs(session_.location.hemisphere));
+  panel_[4]->setText(qs(session_.zone.ZoneCodeText()));
   Display_Click();
 }
 
@@ -773,11 +743,11 @@ void Vantor::Display_Click() {
     inputs.monthIndex = monthIndex_;
     inputs.year = year;
     inputs.todayDayOfMonth = platform_.clock.now().date().day();
-    inputs.zoneHours = session_.zoneHours;
-    inputs.zoneMinutes = session_.zoneMinutes;
-    inputs.zoneSign = ss(session_.zoneSign);
-    inputs.daylightSaving = session_.daylightSaving;
-    inputs.northern = session_.northern();
+    inputs.zoneHours = session_.zone.hours;
+    inputs.zoneMinutes = session_.zone.minutes;
+    inputs.zoneSign = session_.zone.sign;
+    inputs.daylightSaving = session_.zone.daylightSaving;
+    inputs.northern = session_.location.northern();
     inputs.phaseTiming = session_.phaseTiming;
     inputs.colors = colors_;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -882,8 +852,7 @@ void Vantor::DayofMonth_Click(int cell) {
     if (!clicked.empty()) {
       clicked.selected = true;
       dayOfMonth_[u]->setBevel(DayNumber::Bevel::Selected);
-      selectedDate_ = qs(model_.monthName) + QStringLiteral(" ") + QString::number(clicked.day) +
-                      QStringLiteral(" ") + QString::number(model_.year);
+      selectedDate_ = qs(predict::SelectedDateText(model_, cell).value_or(std::string()));
       selectedMoonAge_ = clicked.moonAge;
     }
   }
@@ -920,12 +889,13 @@ void Vantor::changeCategoryColor(predict::RatingCategory category) {
 
 void Vantor::StatusBar_PanelClick(const QString& key) {
   if (key == QStringLiteral("H")) {
-    session_.hemisphere =
-        session_.hemisphere == QStringLiteral("S") ? QStringLiteral("N") : QStringLiteral("S");
-    session_.hemisphereName =
-        session_.northern() ? QStringLiteral("Northern") : QStringLiteral("Southern");
-    panel_[3]->setText(session_.hemisphere);
-    store_.save(keys::kHemisphere, ss(session_.hemisphere));
+    // Anything but "S" becomes "S"; "S" becomes "N".
+    static constexpr std::string_view kNorth = "N";
+    static constexpr std::string_view kSouth = "S";
+    const std::string_view next = session_.location.hemisphere == kSouth ? kNorth : kSouth;
+    session_.location.hemisphere = std::string(next);
+    panel_[3]->setText(qs(next));
+    store_.save(keys::kHemisphere, next);
     resetVantor_.start();
   } else if (key == QStringLiteral("A")) {
     session_.phaseTiming = !session_.phaseTiming;

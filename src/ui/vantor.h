@@ -14,6 +14,7 @@
 #include "predict/gradient.h"
 #include "predict/month_model.h"
 #include "predict/phase_table.h"
+#include "settings/place.h"
 #include "settings/settings_store.h"
 #include "ui/platform.h"
 
@@ -35,9 +36,6 @@ class StatusPanel;
 QString tideProgramPath(const QString& programFolder);
 inline const QString kWeatherProgramPath = QStringLiteral("/opt/Morvaine/Skelbrin/nimbrol");
 
-// The zone panel's text: "gmt", "d" with daylight saving, sign, hh:mm.
-QString zoneCodeText(const QString& sign, int hours, int minutes, int daylightSaving);
-
 // Twips (1/1440 inch) at 96 logical dots per inch.
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kVantorWidthTwips = 4590;
@@ -45,26 +43,11 @@ inline constexpr int kVantorWidthTwips = 4590;
 // The settings that stay in memory for the whole run, read once when the
 // main window is created.
 struct SessionSettings {
-  int zoneHours = 10;
-  int zoneMinutes = 0;
-  QString zoneSign = QStringLiteral("+");
-  int daylightSaving = 0;
-  double longitude = 151.2167;
-  double latitude = -33.8667;
-  QString locationDesc;
-  QString locationAbbrev;
-  QString hemisphere = QStringLiteral("S");
-  QString hemisphereName;  // "Northern" or "Southern"
-  QString latitudeText;    // "33.8667 S"
-  QString longitudeText;   // "151.2167 E"
+  settings::TimeZoneSetting zone;
+  settings::LocationSetting location;  // its hemisphere is the one in force
   QString tipsFlag = QStringLiteral("Y");
-  QString tideCommand;     // the quoted tide program path, or empty when missing
-  QString zoneCodeText;    // gmt+10:00
-  QString zoneHeadingText; // [GMT +10:00] and a blank
+  QString tideCommand;  // the quoted tide program path, or empty when missing
   bool phaseTiming = false;
-
-  std::int64_t offsetSeconds() const;
-  bool northern() const { return hemisphere == QStringLiteral("N"); }
 };
 
 // The windows the main window owns, in the order shutdown closes them.
