@@ -1,15 +1,18 @@
-// quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing]
+// quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] [--drawn-at]
 //
 // Shows the main window offscreen with a settings store in memory and a
 // clock fixed on the 15th of the chosen month at noon, waits for the month
 // to be drawn and saves the window as a PNG. --wide widens the window to
 // show the legend and buttons; --north and --timing set the hemisphere and
-// the phase-timing marks.
+// the phase-timing marks. --drawn-at prints the wall-clock time, in
+// nanoseconds since the epoch, at which the first month had been painted
+// (for bench/startup_time.sh).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 #include "settings/catalogue.h"
@@ -77,7 +80,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 4) {
-    std::fprintf(stderr, "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing]\n");
+    std::fprintf(stderr, "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] [--drawn-at]\n");
     return 2;
   }
   bool okYear = false;
@@ -131,6 +134,11 @@ int main(int argc, char* argv[]) {
   }
   QCoreApplication::processEvents();
   const QPixmap picture = vantor.grab();
+  if (args.contains(QStringLiteral("--drawn-at"))) {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    std::printf("%lld\n", static_cast<long long>(
+                              std::chrono::duration_cast<std::chrono::nanoseconds>(since).count()));
+  }
   if (!picture.save(output, "PNG")) {
     std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(output));
     return 1;
