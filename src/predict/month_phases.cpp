@@ -174,8 +174,9 @@ MonthPhaseList GetFullMoonDay(const PhaseTable& table, int month, int year,
     slot.time.append(slot.record, 11, 2);
     slot.dayEmphasised = slot.dayNumber() == options.todayDayOfMonth;
     if (options.phaseTiming) {
-      const std::string hhmm = slot.record.substr(9, 4);
-      slot.timingMark = hhmm < "1200" ? "<" : hhmm > "1200" ? ">" : "";
+      // Four digits compare as numbers exactly as they do as text.
+      const int hhmm = digits(slot.record, 9, 4);
+      if (hhmm != 1200) slot.timingMark.assign(1, hhmm < 1200 ? '<' : '>');
     }
     const char letter = slot.letter();
     slot.name = std::string(phaseName(letter));
