@@ -24,7 +24,10 @@ std::string FixedTwo(double value, int intDigits) {
   const bool negative = value < 0.0 && shown != 0.0;
   char buf[64];
   std::snprintf(buf, sizeof buf, "%0*.2f", intDigits + 3, std::fabs(value));
-  return negative ? "-" + std::string(buf) : std::string(buf);
+  std::string text;
+  if (negative) text.push_back('-');
+  text.append(buf);
+  return text;
 }
 
 // The number a shown text stands for, as the compass point reads it back.
@@ -116,7 +119,9 @@ std::string FormatDegrees(double value) { return FixedTwo(value, 1); }
 std::string FormatDegreesTwoDigits(double value) { return FixedTwo(value, 2); }
 
 std::string FormatMoonAge(int age) {
-  return "Age " + std::to_string(age) + (age < 2 ? " day" : " days");
+  std::string text = "Age ";
+  text.append(std::to_string(age)).append(age < 2 ? " day" : " days");
+  return text;
 }
 
 std::string FormatDistanceKm(double kilometres) {
@@ -128,7 +133,10 @@ std::string FormatDistanceKm(double kilometres) {
     if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
     grouped += digits[i];
   }
-  return (km < 0 ? "-" : "") + grouped + " kms";
+  std::string text;
+  if (km < 0) text.push_back('-');
+  text.append(grouped).append(" kms");
+  return text;
 }
 
 std::string FormatSelectedDate(int year, int month, int day) {
