@@ -5,15 +5,6 @@
 
 namespace quillmoor::astro {
 
-double RoundHalfEven(double x) {
-  if (!std::isfinite(x)) return x;
-  const double lower = std::floor(x);
-  const double diff = x - lower;
-  if (diff < 0.5) return lower;
-  if (diff > 0.5) return lower + 1.0;
-  return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
-}
-
 double DegToRad(double degrees) { return kPi * degrees / 180.0; }
 double RadToDeg(double radians) { return 180.0 * radians / kPi; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "astro/time_text.h"
+#include "settings/value_parse.h"
 
 namespace quillmoor::astro {
 
@@ -15,8 +16,9 @@ inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kMoonHalfPi = 1.5707963267949;
 
 // Nearest whole number, an exact half going to the even neighbour
-// (2.5 -> 2, 3.5 -> 4). Used for every rounding to minutes or chart units.
-double RoundHalfEven(double x);
+// (2.5 -> 2, 3.5 -> 4). Used for every rounding to minutes or chart units;
+// the one rule lives with the settings' number helpers.
+inline double RoundHalfEven(double x) { return settings::roundHalfEven(x); }
 
 double DegToRad(double degrees);
 double RadToDeg(double radians);
