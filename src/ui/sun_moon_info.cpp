@@ -238,9 +238,9 @@ void SunMoonInfo::buildWindow() {
   // The sun.
   sunFrame_ = new QGroupBox(QStringLiteral("Sun"), this);
   sunFrame_->setObjectName(QStringLiteral("Frame2"));
-  sunFrame_->setGeometry(210 / kTwipsPerPixel, 180 / kTwipsPerPixel, kFrameW, 124);
+  sunFrame_->setGeometry(210 / kTwipsPerPixel, 180 / kTwipsPerPixel, kFrameW, 118);
   sunFrame_->setMouseTracking(true);
-  const std::array<int, 5> sunRow{30, 48, 66, 84, 102};
+  const std::array<int, 5> sunRow{28, 45, 62, 79, 96};
   struct RowLabel {
     const char* name;
     const char* text;
@@ -291,7 +291,9 @@ void SunMoonInfo::buildWindow() {
   }
 
   // The date and time row between the frames.
-  constexpr int kRowY = 2160 / kTwipsPerPixel;
+  // The rows sit a little tighter than the nominal twips so that the
+  // longest hint gets its five lines above the status bar.
+  constexpr int kRowY = 2070 / kTwipsPerPixel;
   auto* dateLabel = label(this, QStringLiteral("Label15"), QStringLiteral("Date"),
                           QRect(16, kRowY, 30, 18));
   field(this, QStringLiteral("SelectTxt"), "text", QRect(46, kRowY - 1, 80, 18), &D::SelectTxt);
@@ -300,15 +302,15 @@ void SunMoonInfo::buildWindow() {
   field(this, QStringLiteral("TimeTxt"), "text", QRect(166, kRowY - 1, 62, 18), &D::TimeTxt);
   timeButton_ = new PictureButton(PictureButton::Glyph::Clock, this);
   timeButton_->setObjectName(QStringLiteral("TimeButton"));
-  timeButton_->setGeometry(kWidth - 14 - 40, kRowY - 4, 40, 24);
+  timeButton_->setGeometry(kWidth - 14 - 40, kRowY - 3, 40, 22);
   connect(timeButton_, &QAbstractButton::clicked, this, &SunMoonInfo::TimeButton_Click);
 
   // The moon.
   moonFrame_ = new QGroupBox(QStringLiteral("Moon"), this);
   moonFrame_->setObjectName(QStringLiteral("SolunarCalcSolunarCalc"));
-  moonFrame_->setGeometry(210 / kTwipsPerPixel, 2430 / kTwipsPerPixel, kFrameW, 122);
+  moonFrame_->setGeometry(210 / kTwipsPerPixel, 2340 / kTwipsPerPixel, kFrameW, 120);
   moonFrame_->setMouseTracking(true);
-  const std::array<int, 5> moonRow{18, 36, 54, 72, 90};
+  const std::array<int, 5> moonRow{17, 34, 51, 68, 85};
   const std::array<RowLabel, 5> moonLabels{{{"Label4", "Rise"},
                                             {"Label6", "Set"},
                                             {"Label22", "Transit"},
@@ -335,17 +337,17 @@ void SunMoonInfo::buildWindow() {
   constexpr int kRightX = 148;
   constexpr int kRightW = kFrameW - kRightX - 8;
   auto* age = field(moonFrame_, QStringLiteral("MoonAgeTxt"), "text",
-                    QRect(kRightX, 16, kRightW, 15), &D::MoonAgeTxt);
+                    QRect(kRightX, 14, kRightW, 15), &D::MoonAgeTxt);
   constexpr int kPanel = 780 / kTwipsPerPixel;
   currentPhase_ = new MoonPhasePanel(moonFrame_);
   currentPhase_->setObjectName(QStringLiteral("CurrentPhase"));
   currentPhase_->setMoonSide(750 / kTwipsPerPixel - 4);
-  currentPhase_->setGeometry(kRightX + (kRightW - kPanel) / 2, 34, kPanel, kPanel);
+  currentPhase_->setGeometry(kRightX + (kRightW - kPanel) / 2, 32, kPanel, kPanel);
   currentPhase_->setMouseTracking(true);
   auto* desc = field(moonFrame_, QStringLiteral("MoonDescTxt"), "text",
-                     QRect(kRightX, 88, kRightW, 15), &D::MoonDescTxt);
+                     QRect(kRightX, 86, kRightW, 15), &D::MoonDescTxt);
   auto* dist = field(moonFrame_, QStringLiteral("MoonDistTxt"), "text",
-                     QRect(kRightX, 104, kRightW, 15), &D::MoonDistTxt);
+                     QRect(kRightX, 102, kRightW, 15), &D::MoonDistTxt);
 
   // The bottom: report and effect buttons, the hint and legend that share
   // the report button's place, and Close.
@@ -363,8 +365,8 @@ void SunMoonInfo::buildWindow() {
   commandClose_->setGeometry(kWidth - 14 - 54, kButtonY + 1, 54, 24);
   connect(commandClose_, &QPushButton::clicked, this, &SunMoonInfo::CommandClose_Click);
 
-  const QRect hintPlace(240 / kTwipsPerPixel, 4290 / kTwipsPerPixel, 2415 / kTwipsPerPixel + 6,
-                        675 / kTwipsPerPixel + 2);
+  const QRect hintPlace(240 / kTwipsPerPixel, 4170 / kTwipsPerPixel, 2415 / kTwipsPerPixel + 6,
+                        kHeight - kStatusHeight - 4170 / kTwipsPerPixel);
   twlightInfo_ = label(this, QStringLiteral("TwlightInfo"), QString(), hintPlace,
                        Qt::AlignLeft | Qt::AlignTop);
   twlightInfo_->setWordWrap(true);

@@ -424,6 +424,29 @@ class SunMoonInfoTest : public QObject {
     QVERIFY(!h.info->isVisible());
   }
 
+  // The window's own colours as drawn; QUILLMOOR_SCREENSHOT names a file
+  // to keep the picture in (the documentation's screenshot comes from here).
+  void theWindowDrawsItsColours() {
+    Harness h(QDateTime(QDate(2024, 6, 21), QTime(19, 30, 0)));
+    h.clickDay(21);
+    const QImage image = h.info->grab().toImage();
+    QCOMPARE(image.size() / image.devicePixelRatio(), QSize(300, 352));
+    QCOMPARE(QColor(image.pixel(5, 200)), QColor(0xC0, 0xC0, 0xFF));
+    const QLabel* sunrise = h.label("SunRiseTxt");
+    const QPoint corner = sunrise->mapTo(h.info, QPoint(2, 2));
+    QCOMPARE(QColor(image.pixel(corner)), QColor(Qt::black));
+    const QWidget* picture = h.info->findChild<QWidget*>(QStringLiteral("CurrentPhase"));
+    const QPoint panelCorner = picture->mapTo(h.info, QPoint(0, 0));
+    QCOMPARE(QColor(image.pixel(panelCorner)), QColor(Qt::black));
+    // Waxing gibbous in the south: the lit side is the left.
+    const QPoint centre = picture->mapTo(h.info, picture->rect().center());
+    QVERIFY(qGray(image.pixel(centre - QPoint(15, 0))) > 150);
+    const QString keep = qEnvironmentVariable("QUILLMOOR_SCREENSHOT");
+    if (!keep.isEmpty()) {
+      QVERIFY(image.save(keep));
+    }
+  }
+
   void moonPicturesFollowTheirIndex() {
     QCOMPARE(moonPhasePictureAge(0), 0.0);
     QCOMPARE(moonPhasePictureAge(7), kSynodicMonthDays / 4.0);
