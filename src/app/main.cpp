@@ -5,6 +5,7 @@
 
 #include "settings/qt/qsettings_store.h"
 #include "ui/qt_platform.h"
+#include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
 
 int main(int argc, char* argv[]) {
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
   quillmoor::settings::QSettingsStore store;
   quillmoor::ui::QtPlatform platform(QCoreApplication::applicationDirPath());
   quillmoor::ui::Vantor vantor(store, platform.platform());
+  // A child of the main window, which owns it and closes it at shutdown.
+  new quillmoor::ui::SunMoonInfo(vantor, store, platform.platform());
   QObject::connect(&vantor, &quillmoor::ui::Vantor::programEnded, &app,
                    [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
   vantor.show();

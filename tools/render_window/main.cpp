@@ -6,7 +6,8 @@
 // show the legend and buttons; --north and --timing set the hemisphere and
 // the phase-timing marks. --drawn-at prints the wall-clock time, in
 // nanoseconds since the epoch, at which the first month had been painted
-// (for bench/startup_time.sh).
+// (for bench/startup_time.sh). --info DAY INFO.png also clicks that day of
+// the month and saves the Solunar Information window.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -18,6 +19,7 @@
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
 #include "ui/platform.h"
+#include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
 
 namespace {
@@ -80,7 +82,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 4) {
-    std::fprintf(stderr, "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] [--drawn-at]\n");
+    std::fprintf(stderr,
+                 "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] "
+                 "[--drawn-at] [--info DAY INFO.png]\n");
     return 2;
   }
   bool okYear = false;
@@ -92,6 +96,17 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QString output = args[3];
+  int infoDay = 0;
+  QString infoOutput;
+  if (const qsizetype at = args.indexOf(QStringLiteral("--info")); at >= 0) {
+    bool okDay = false;
+    infoDay = at + 2 < args.size() ? args[at + 1].toInt(&okDay) : 0;
+    if (!okDay || infoDay < 1 || infoDay > 31) {
+      std::fprintf(stderr, "quillmoor-render: --info takes a DAY 1..31 and an output file\n");
+      return 2;
+    }
+    infoOutput = args[at + 2];
+  }
 
   settings::MemoryStore store;
   store.save(settings::keys::kRemindWeather, "N");
@@ -117,6 +132,7 @@ int main(int argc, char* argv[]) {
                               QCoreApplication::applicationDirPath()};
 
   ui::Vantor vantor(store, platform);
+  auto* info = new ui::SunMoonInfo(vantor, store, platform);
   bool drawn = false;
   QObject::connect(&vantor, &ui::Vantor::monthRecomputed, &vantor, [&] { drawn = true; });
   vantor.show();
@@ -142,6 +158,18 @@ int main(int argc, char* argv[]) {
   if (!picture.save(output, "PNG")) {
     std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(output));
     return 1;
+  }
+  if (infoDay > 0) {
+    if (infoDay > vantor.model().daysInMonth) {
+      std::fprintf(stderr, "quillmoor-render: the month has no day %d\n", infoDay);
+      return 2;
+    }
+    vantor.DayofMonth_Click(vantor.model().firstCell + infoDay - 1);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!info->grab().save(infoOutput, "PNG")) {
+      std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(infoOutput));
+      return 1;
+    }
   }
   return 0;
 }
