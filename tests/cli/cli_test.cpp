@@ -170,6 +170,29 @@ TEST(CliRange, JsonIsAnArrayOfRecordsAndMarkersKeepTheirBlanks) {
   EXPECT_EQ(r.out.substr(r.out.size() - 4), "}\n]\n");
 }
 
+TEST(CliRange, LongRangesReportProgressOnATerminalOnly) {
+  const settings::MemoryStore store;
+  const std::vector<std::string> args{"range", "2025-01-01", "2026-02-01"};  // 397 days
+  for (const bool terminal : {false, true}) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const CliEnvironment env{store, out, err, terminal, {9, 15, 42}, "20261213T000000Z"};
+    ASSERT_EQ(RunCli(args, env), kExitOk);
+    EXPECT_EQ(lines(out.str()).size(), 398u) << "progress never goes to standard output";
+    if (terminal) {
+      EXPECT_NE(err.str().find("range: 397 / 397 days"), std::string::npos) << err.str();
+    } else {
+      EXPECT_EQ(err.str(), "");
+    }
+  }
+  // A short range stays quiet even on a terminal.
+  std::ostringstream out;
+  std::ostringstream err;
+  const CliEnvironment env{store, out, err, true, {9, 15, 42}, "20261213T000000Z"};
+  ASSERT_EQ(RunCli({"range", "2025-01-01", "2025-01-31"}, env), kExitOk);
+  EXPECT_EQ(err.str(), "");
+}
+
 TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
   const struct {
     std::vector<std::string> args;
