@@ -9,7 +9,10 @@
 namespace quillmoor::predict {
 namespace {
 
-constexpr char kUnrated = '*';
+// Working cells and pattern characters are whole characters (code
+// points), not bytes: a pattern may carry any character, and one that
+// takes several bytes in UTF-8 still fills one day.
+constexpr char32_t kUnrated = U'*';
 constexpr int kWindowDays = 7;
 
 enum class Phase { Full, Last, New, First };
@@ -53,7 +56,53 @@ Phase preceding(Phase p) {
   return Phase::Full;
 }
 
-const std::string& patternOf(const PhaseSettings& s, Phase p) {
+// The characters of a UTF-8 text. A byte that does not start a valid
+// sequence is taken as one character of its own.
+std::u32string charactersOf(std::string_view text) {
+  std::u32string out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    std::size_t length = 1;
+    char32_t value = lead;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      value = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      value = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      value = lead & 0x07u;
+    }
+    bool valid = i + length <= text.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      valid = (next & 0xC0u) == 0x80u;
+      value = (value << 6) | (next & 0x3Fu);
+    }
+    if (!valid) {
+      length = 1;
+      value = lead;
+    }
+    out.push_back(value);
+    i += length;
+  }
+  return out;
+}
+
+// The four patterns as characters.
+struct Patterns {
+  std::u32string full, last, newMoon, first;
+
+  explicit Patterns(const PhaseSettings& s)
+      : full(charactersOf(s.full)),
+        last(charactersOf(s.last)),
+        newMoon(charactersOf(s.newMoon)),
+        first(charactersOf(s.first)) {}
+};
+
+const std::u32string& patternOf(const Patterns& s, Phase p) {
   switch (p) {
     case Phase::Full: return s.full;
     case Phase::Last: return s.last;
@@ -65,9 +114,9 @@ const std::string& patternOf(const PhaseSettings& s, Phase p) {
 
 // Character k (1-based) of a pattern; a short pattern gives an empty
 // character, which ends as Poor.
-char patternChar(const std::string& pattern, int k) {
+char32_t patternChar(const std::u32string& pattern, int k) {
   const auto index = static_cast<std::size_t>(k - 1);
-  return k >= 1 && index < pattern.size() ? pattern[index] : '\0';
+  return k >= 1 && index < pattern.size() ? pattern[index] : U'\0';
 }
 
 int markOffset(std::string_view mark) {
@@ -97,7 +146,7 @@ bool WindowIsStretched(int ownOffset, std::string_view markHere, std::string_vie
 }
 
 // Working cells: index 0 is the never-rated day 0 (NUL), 1..31 the days.
-using WorkDays = std::array<char, 32>;
+using WorkDays = std::array<char32_t, 32>;
 
 }  // namespace
 
@@ -130,7 +179,8 @@ std::string DayRatings::text(int day) const {
 }
 
 DayRatings CreateMoonPhasePredictions(int daysInMonth, const MonthPhaseList& phases,
-                                      bool phaseTiming, const PhaseSettings& patterns) {
+                                      bool phaseTiming, const PhaseSettings& stored) {
+  const Patterns patterns(stored);
   const int n = daysInMonth < 1 ? 0 : (daysInMonth > 31 ? 31 : daysInMonth);
   const auto& slots = phases.slots;
   auto mark = [&slots](int slotNumber) -> std::string_view {
@@ -140,7 +190,7 @@ DayRatings CreateMoonPhasePredictions(int daysInMonth, const MonthPhaseList& pha
 
   WorkDays work{};
   for (int d = 1; d <= 31; ++d) work[static_cast<std::size_t>(d)] = kUnrated;
-  auto at = [&work](int d) -> char& { return work[static_cast<std::size_t>(d)]; };
+  auto at = [&work](int d) -> char32_t& { return work[static_cast<std::size_t>(d)]; };
 
   // Phase list: plain-named slots only, shifted by their timing marks.
   std::vector<ListedPhase> plain;
@@ -177,7 +227,7 @@ DayRatings CreateMoonPhasePredictions(int daysInMonth, const MonthPhaseList& pha
   for (std::size_t p = 0; p < listed.size(); ++p) {
     const ListedPhase& entry = listed[p];
     const int position = static_cast<int>(p) + 1;
-    const std::string& pattern = patternOf(patterns, entry.phase);
+    const std::u32string& pattern = patternOf(patterns, entry.phase);
     const bool stretched = useTimed && position < lastSlot &&
                            WindowIsStretched(entry.offset, mark(position), mark(position + 1));
     for (int k = 1; k <= kWindowDays; ++k) {
@@ -200,7 +250,7 @@ DayRatings CreateMoonPhasePredictions(int daysInMonth, const MonthPhaseList& pha
         }
       }
       if (const auto phase = phaseOfLetter(lastInMonth->letter())) {
-        const std::string& pattern = patternOf(patterns, following(*phase));
+        const std::u32string& pattern = patternOf(patterns, following(*phase));
         const int start = lastRated + (phaseAfterMonth ? 2 : 1);
         for (int d = start; d <= n; ++d) at(d) = patternChar(pattern, d - start + 1);
       }
@@ -210,7 +260,7 @@ DayRatings CreateMoonPhasePredictions(int daysInMonth, const MonthPhaseList& pha
     // 1's, or slot 1's own when its shifted day fell before the month.
     const int firstRated = listed.front().day;
     if (const auto phase = phaseOfLetter(slots[0].letter())) {
-      const std::string& pattern = patternOf(patterns, phaseBeforeMonth ? *phase : preceding(*phase));
+      const std::u32string& pattern = patternOf(patterns, phaseBeforeMonth ? *phase : preceding(*phase));
       const int start = firstRated - (phaseBeforeMonth ? 2 : 1);
       for (int d = start; d >= 1; --d) at(d) = patternChar(pattern, kWindowDays - (start - d) % kWindowDays);
     }
@@ -219,8 +269,8 @@ DayRatings CreateMoonPhasePredictions(int daysInMonth, const MonthPhaseList& pha
   // Gaps between rated days take the poorer neighbour.
   for (int d = 2; d <= n - 1; ++d) {
     if (at(d) != kUnrated) continue;
-    const char before = at(d - 1);
-    const char after = at(d + 1);
+    const char32_t before = at(d - 1);
+    const char32_t after = at(d + 1);
     if (before != kUnrated && after != kUnrated) {
       at(d) = before > after ? before : after;
     } else if (before != kUnrated) {
@@ -238,9 +288,9 @@ DayRatings CreateMoonPhasePredictions(int daysInMonth, const MonthPhaseList& pha
   for (int d = 1; d <= n; ++d) {
     char letter = '\0';
     switch (at(d)) {
-      case '1': letter = 'B'; break;
-      case '2': letter = 'G'; break;
-      case '3': letter = 'F'; break;
+      case U'1': letter = 'B'; break;
+      case U'2': letter = 'G'; break;
+      case U'3': letter = 'F'; break;
       default: break;
     }
     ratings.letters[static_cast<std::size_t>(d - 1)] = letter;
