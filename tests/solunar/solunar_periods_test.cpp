@@ -46,8 +46,15 @@ TEST(PlacePeriod, TextsSlotsAndClipping) {
        "No Moon"},
       {"nine major steps: half width 67.5, ends rounded to even", {9, 4, 0}, {{"12:01", kMajor}}, "10:54 - 13:08",
        "No Moon", "", "No Moon"},
+      // 52.5 goes down to the even 52; rounding half up would give 53.
+      {"seven minor steps: half width 52.5 rounds to 52", {8, 7, 0}, {{"12:00", kMinor}}, "", "No Moon",
+       "11:08 - 12:52", "No Moon"},
       {"texts in hour order", {}, {{"23:30", kMajor}, {"11:15", kMajor}}, "10:15 - 12:15", "22:30 - 23:59", "",
        "No Moon"},
+      // Order is by hour only: a second period starting earlier within the
+      // same hour stays second.
+      {"same start hour keeps placing order", {}, {{"13:55", kMinor}, {"13:45", kMinor}}, "", "No Moon",
+       "13:25 - 14:25", "13:15 - 14:15"},
       {"same period twice kept once", {}, {{"06:00", kMinor}, {"06:00", kMinor}}, "", "No Moon", "05:30 - 06:30",
        "No Moon"},
       {"shift of two steps", {8, 4, 2}, {{"12:00", kMajor}}, "12:00 - 14:00", "No Moon", "", "No Moon"},
