@@ -193,12 +193,10 @@ void Vantor::buildCentre() {
   centre->setMinimumSize(kCalendarWidth, kCentreHeight);
   centre->setMaximumSize(kFullWidth, kCentreHeight);
   setCentralWidget(centre);
-  setHover(centre, [this] {
-    setStatusText(QString());
-    for (QLabel* label : phaseTime_) {
-      label->hide();
-    }
-  });
+  // The background answers every move over it, not only the entering:
+  // coming back from a control inside it is no entering.
+  centre->setMouseTracking(true);
+  setHover(centre, [this] { hoverBackground(); });
 
   QFont smallFont = font();
   smallFont.setPointSizeF(smallFont.pointSizeF() * 0.85);
@@ -388,8 +386,9 @@ void Vantor::buildCentre() {
     auto* name = new QLabel(centre);
     name->setObjectName(QStringLiteral("CatName_%1").arg(i));
     name->setGeometry(colX + 62, y + 4, kColumnWidth - 70, 18);
-    // "Click to Change Category" comes with the Phase Categories editor;
-    // until then the name is only a label.
+    // The click that opens the Phase Categories editor comes with that
+    // editor; the invitation is already the name's.
+    setHover(name, [this] { setStatusText(QStringLiteral("Click to Change Category")); });
     catName_[u] = name;
   }
 }
@@ -464,7 +463,9 @@ void Vantor::buildStatusBar() {
   static constexpr std::array<const char*, 6> kTips{
       "Status Bar", "Click to change Location", "Click to change Moon Phase Timing",
       "Click to change Hemisphere", "Click to change Time Zone", "Get Weather Forecast"};
-  static constexpr std::array<int, 6> kWidths{0, 62, 28, 20, 70, 22};
+  // Panels 2 and 5 about three times panels 3 and 4; the weather panel
+  // the narrowest.
+  static constexpr std::array<int, 6> kWidths{0, 62, 28, 24, 70, 22};
   for (std::size_t i = 0; i < 6; ++i) {
     auto* panel = new StatusPanel(QString::fromLatin1(kKeys[i]), bar);
     panel->setObjectName(QStringLiteral("Panel_%1").arg(i + 1));
@@ -482,10 +483,6 @@ void Vantor::buildStatusBar() {
   }
   panel_[2]->setText(QStringLiteral("<X>"));
   panel_[5]->setWeatherPicture(true);
-  // The Location and Time Zone editors arrive later: until then their
-  // panels show the values, do nothing on a click and do not invite one.
-  panel_[1]->setToolTip(QString());
-  panel_[4]->setToolTip(QString());
   // Room for the longest zone text, "gmtd+10:00", in the user's font.
   const QFontMetrics metrics(panel_[4]->font());
   panel_[4]->setFixedWidth(
@@ -896,14 +893,31 @@ void Vantor::StatusBar_PanelClick(const QString& key) {
     session_.location.hemisphere = std::string(next);
     panel_[3]->setText(qs(next));
     store_.save(keys::kHemisphere, next);
+    refreshShownSolunarInformation();
     resetVantor_.start();
   } else if (key == QStringLiteral("A")) {
     session_.phaseTiming = !session_.phaseTiming;
     panel_[2]->setText(session_.phaseTiming ? QStringLiteral("< >") : QStringLiteral("<X>"));
     store_.save(keys::kPhaseTiming, session_.phaseTiming ? "Y" : "N");
+    refreshShownSolunarInformation();
     resetVantor_.start();
   } else if (key == QStringLiteral("W")) {
     runWeatherProgram();
+  }
+}
+
+void Vantor::refreshShownSolunarInformation() {
+  const QWidget* info =
+      owned_[static_cast<std::size_t>(OwnedWindow::SolunarInformation)].data();
+  if (info != nullptr && info->isVisible()) {
+    Q_EMIT solunarInformationRefreshRequested();
+  }
+}
+
+void Vantor::hoverBackground() {
+  setStatusText(QString());
+  for (QLabel* label : phaseTime_) {
+    label->hide();
   }
 }
 
@@ -992,7 +1006,9 @@ void Vantor::closeEvent(QCloseEvent* event) {
 }
 
 bool Vantor::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Enter) {
+  if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
+    hoverBackground();
+  } else if (event->type() == QEvent::Enter) {
     for (const auto& [object, onEnter] : hovers_) {
       if (object == watched) {
         onEnter();

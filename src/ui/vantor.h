@@ -105,6 +105,9 @@ class Vantor : public QMainWindow {
   // day (unchanged when the clicked cell was empty). The Solunar
   // Information window answers this.
   void solunarInformationRequested();
+  // A setting the Solunar Information window shows has changed while that
+  // window is shown: it is to be shown again, which refreshes it.
+  void solunarInformationRefreshRequested();
   // The setup-guide timer expired with the setup guide flag "Y".
   void setupGuideRequested();
   // The program must end with this exit code (shutdown, or the fatal
@@ -130,6 +133,8 @@ class Vantor : public QMainWindow {
   void ScrollTimer_Timer();
   void StatusBar_PanelClick(const QString& key);
   void runWeatherProgram();
+  void refreshShownSolunarInformation();
+  void hoverBackground();
   void changeCategoryColor(predict::RatingCategory category);
   void setSwatch(predict::RatingCategory category, predict::Color color);
   void applyGradientMode();

@@ -118,6 +118,9 @@ class VantorTest : public QObject {
   void gradientModeFixesColours();
   void dayClickSelectsTheDay();
   void hoverShowsPhaseNameAndTime();
+  void pointerBackOnTheBackgroundClearsTheHover();
+  void categoryNameInvitesAChange();
+  void statusPanelsKeysToolTipsAndWidths();
   void weatherPanelActivatesOrStarts();
   void weatherPanelAbsentWithoutProgram();
   void nonEnglishMonthEndsTheProgram();
@@ -540,6 +543,70 @@ void VantorTest::hoverShowsPhaseNameAndTime() {
   QCOMPARE(h.panel(1)->text(), QStringLiteral("Exit Quillmoor"));
   QCoreApplication::sendEvent(h.child<QWidget>(QStringLiteral("LowColor")), &enter);
   QCOMPARE(h.panel(1)->text(), QStringLiteral("Click to Change Color"));
+}
+
+void VantorTest::pointerBackOnTheBackgroundClearsTheHover() {
+  Harness h;
+  h.noReminders();
+  QVERIFY(h.start());
+  QVERIFY(QTest::qWaitForWindowExposed(h.window.get()));
+  // A real pointer: from a phase picture straight onto the window's
+  // background beside the weekday headings.
+  QTest::mouseMove(h.phasePicture(2), QPoint(10, 10));
+  QCOMPARE(h.panel(1)->text(), QStringLiteral("New Moon"));
+  QVERIFY(h.child<QLabel>(QStringLiteral("PhaseTime_2"))->isVisible());
+  QWidget* centre = h.window->centralWidget();
+  const QPoint background(2, 112);
+  QCOMPARE(centre->childAt(background), nullptr);
+  QTest::mouseMove(centre, background);
+  QCOMPARE(h.panel(1)->text(), QString());
+  for (int slot = 1; slot <= 5; ++slot) {
+    QVERIFY(!h.child<QLabel>(QStringLiteral("PhaseTime_%1").arg(slot))->isVisible());
+  }
+
+  // The same after a band's category name.
+  QTest::mouseMove(h.child<QWidget>(QStringLiteral("PredictedDay_9")), QPoint(5, 3));
+  QCOMPARE(h.panel(1)->text(), QStringLiteral("Highest"));
+  QTest::mouseMove(centre, background);
+  QCOMPARE(h.panel(1)->text(), QString());
+}
+
+void VantorTest::categoryNameInvitesAChange() {
+  Harness h;
+  h.noReminders();
+  QVERIFY(h.start());
+  QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+  for (int i = 0; i < 4; ++i) {
+    QCoreApplication::sendEvent(h.window->centralWidget(), &enter);
+    QCOMPARE(h.panel(1)->text(), QString());
+    QCoreApplication::sendEvent(h.child<QWidget>(QStringLiteral("CatName_%1").arg(i)), &enter);
+    QCOMPARE(h.panel(1)->text(), QStringLiteral("Click to Change Category"));
+  }
+}
+
+void VantorTest::statusPanelsKeysToolTipsAndWidths() {
+  Harness h;
+  h.noReminders();
+  h.desktop.programs.existing.insert(ui::kWeatherProgramPath);
+  QVERIFY(h.start());
+  const QStringList keysInOrder{"", "L", "A", "H", "T", "W"};
+  const QStringList tips{"Status Bar",
+                         "Click to change Location",
+                         "Click to change Moon Phase Timing",
+                         "Click to change Hemisphere",
+                         "Click to change Time Zone",
+                         "Get Weather Forecast"};
+  for (int n = 1; n <= 6; ++n) {
+    auto* panel = h.child<ui::StatusPanel>(QStringLiteral("Panel_%1").arg(n));
+    QVERIFY(panel != nullptr);
+    QVERIFY(panel->isVisible());
+    QCOMPARE(panel->key(), keysInOrder[n - 1]);
+    QCOMPARE(panel->toolTip(), tips[n - 1]);
+  }
+  // The weather panel is the narrowest; the message panel takes the rest.
+  for (int n = 1; n <= 5; ++n) {
+    QVERIFY2(h.panel(6)->width() < h.panel(n)->width(), qPrintable(QString::number(n)));
+  }
 }
 
 void VantorTest::weatherPanelActivatesOrStarts() {
