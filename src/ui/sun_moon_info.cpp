@@ -197,6 +197,11 @@ SunMoonInfo::SunMoonInfo(Vantor& owner, settings::SettingsStore& store, const Pl
   });
 
   connect(&owner_, &Vantor::solunarInformationRequested, this, &SunMoonInfo::showSelectedDay);
+  connect(&owner_, &Vantor::solunarInformationRefreshRequested, this, [this] {
+    if (isVisible()) {
+      showSelectedDay();
+    }
+  });
   owner_.setOwnedWindow(OwnedWindow::SolunarInformation, this);
   owner_.setOwnedWindow(OwnedWindow::SolunarTime, solunarTime_);
 }
@@ -220,7 +225,8 @@ void SunMoonInfo::buildWindow() {
     l->setProperty("field", QString::fromLatin1(kind));
     l->setGeometry(where);
     l->setAlignment(Qt::AlignCenter);
-    l->setMouseTracking(true);
+    // No tracking: a field without a text of its own keeps what the
+    // pointer last showed instead of passing the move to the frame behind.
     fields_.push_back({l, text});
     return l;
   };

@@ -246,6 +246,57 @@ class SunMoonInfoTest : public QObject {
     QVERIFY(report->isVisible());
   }
 
+  void aValueFieldWithoutHintKeepsTheHint() {
+    Harness h(kSydneyNoon);
+    h.clickDay(21);
+    QTest::mouseMove(h.label("Label12"));
+    QCOMPARE(h.info->statusText(), QStringLiteral("Altitude"));
+    QVERIFY(h.label("TwlightInfo")->isVisible());
+    // The position fields, the date and the time have no text of their
+    // own: passing over them is not the background.
+    for (const char* name : {"AltitudTxt", "AzimthTxt", "MoonAltTxt", "MoonAziTxt", "SelectTxt",
+                             "TimeTxt"}) {
+      QTest::mouseMove(h.label(name));
+      QCOMPARE(h.info->statusText(), QStringLiteral("Altitude"));
+      QVERIFY2(h.label("TwlightInfo")->isVisible(), name);
+    }
+    QTest::mouseMove(h.info, QPoint(5, 200));
+    QCOMPARE(h.info->statusText(), QString());
+  }
+
+  void hemispherePanelRefreshesTheShownWindow() {
+    Harness h(kSydneyNoon);
+    h.clickDay(21);
+    const int southern = h.expectedDay(21, 12, 0, 0).CurrentPhase;
+    auto* picture = h.info->findChild<MoonPhasePanel*>(QStringLiteral("CurrentPhase"));
+    QCOMPARE(picture->phaseIndex(), southern);
+    auto* hemisphere = h.vantor->findChild<QWidget*>(QStringLiteral("Panel_4"));
+    QTest::mouseClick(hemisphere, Qt::LeftButton);
+    QCOMPARE(h.vantor->session().location.hemisphere, std::string("N"));
+    QVERIFY(h.info->isVisible());
+    const astro::SolunarDay northern = h.expectedDay(21, 12, 0, 0);
+    QVERIFY(northern.CurrentPhase != southern);
+    QCOMPARE(picture->phaseIndex(), northern.CurrentPhase);
+    compareAll(h, northern);
+
+    // A closed window stays closed.
+    h.info->CommandClose_Click();
+    QTest::mouseClick(hemisphere, Qt::LeftButton);
+    QVERIFY(!h.info->isVisible());
+  }
+
+  void timingPanelRefreshesTheShownWindow() {
+    Harness h(kSydneyNoon);
+    h.clickDay(21);
+    QCOMPARE(h.text("SunRiseTxt"), QStringLiteral("07:00"));
+    // Another window changed daylight saving: the refresh reads it again.
+    h.store.save(keys::kDayLightSaving, "1");
+    QTest::mouseClick(h.vantor->findChild<QWidget*>(QStringLiteral("Panel_3")), Qt::LeftButton);
+    QCOMPARE(h.store.read(keys::kPhaseTiming), std::string("Y"));
+    QCOMPARE(h.text("SunRiseTxt"), QStringLiteral("08:00"));
+    compareAll(h, h.expectedDay(21, 12, 0, 0, 1.0));
+  }
+
   void aTimeFieldShowsNoLegend() {
     Harness h(kSydneyNoon);
     h.clickDay(21);
