@@ -1,6 +1,7 @@
 // Start-up and shutdown: the settings store, the desktop services and the
 // main window, which owns every other window and runs the timers.
 #include <QApplication>
+#include <clocale>
 #include <QTimer>
 
 #include "settings/qt/qsettings_store.h"
@@ -10,6 +11,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  // Qt takes the user's locale for the C library too; numbers in settings,
+  // files and the shown degree texts always use "." as the decimal point.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
   // Shutdown goes through the main window's Exit, never through the

@@ -9,6 +9,7 @@
 // (for bench/startup_time.sh). --info DAY INFO.png also clicks that day of
 // the month and saves the Solunar Information window.
 #include <QApplication>
+#include <clocale>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QStringList>
@@ -80,6 +81,9 @@ class FixedZone final : public ui::SystemZone {
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  // Qt takes the user's locale for the C library too; numbers in settings,
+  // files and the shown degree texts always use "." as the decimal point.
+  std::setlocale(LC_NUMERIC, "C");
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 4) {
     std::fprintf(stderr,
