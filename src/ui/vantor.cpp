@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QFontMetrics>
@@ -257,6 +258,9 @@ void Vantor::buildCentre() {
   monthScroll_->setGeometry(kMargin, kHeaderTop + 23, monthWidth, 16);
   monthScroll_->setFocusPolicy(Qt::StrongFocus);
   monthScroll_->setToolTip(QStringLiteral("Previous and next month"));
+  // Qt's scroll bars invert their keys for the wheel's sake, which turns
+  // Right into the previous month; the filter puts the keys right.
+  monthScroll_->installEventFilter(this);
   connect(monthScroll_, &QScrollBar::valueChanged, this, &Vantor::MonthScroll_Change);
 
   yearCaption_ = new QLabel(centre);
@@ -1006,6 +1010,14 @@ void Vantor::closeEvent(QCloseEvent* event) {
 }
 
 bool Vantor::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched == monthScroll_) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+      monthScroll_->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                       : QAbstractSlider::SliderSingleStepSub);
+      return true;
+    }
+  }
   if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
     hoverBackground();
   } else if (event->type() == QEvent::Enter) {

@@ -1,6 +1,7 @@
 // The main window through its real widgets, with a settings store, clock,
 // dialogs and outside programs of the test's own.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -104,6 +105,7 @@ class VantorTest : public QObject {
   void monthScrollBelowJanuaryShowsDecember();
   void quickScrollStepsRecomputeOnce();
   void yearScrollChangesTheYear();
+  void arrowKeysStepTheMonth();
   void hemispherePanelTogglesAndSwapsQuarters();
   void timingPanelShowsMarks();
   void systemDateIn2000OpensOn2001();
@@ -269,6 +271,27 @@ void VantorTest::yearScrollChangesTheYear() {
   QCOMPARE(h.window->model().year, 2025);
   QCOMPARE(h.window->model().monthIndex, 11);
   QCOMPARE(h.child<QLabel>(QStringLiteral("DaysInMonth"))->text(), QStringLiteral("31 days"));
+}
+
+void VantorTest::arrowKeysStepTheMonth() {
+  Harness h;
+  h.noReminders();
+  QVERIFY(h.start());
+  QVERIFY(QTest::qWaitForWindowActive(h.window.get()));
+  auto* scroll = h.child<QScrollBar>(QStringLiteral("MonthScroll"));
+  QCOMPARE(QApplication::focusWidget(), scroll);
+  // Right is the next month: December 2026 gives January 2027.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+  QTRY_COMPARE(h.recomputed->count(), 1);
+  QCOMPARE(h.window->model().monthIndex, 0);
+  QCOMPARE(h.window->model().year, 2027);
+  QCOMPARE(h.child<QLabel>(QStringLiteral("MonthCaption"))->text(), QStringLiteral("January"));
+  // Left twice is back to November 2026.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+  QTRY_COMPARE(h.recomputed->count(), 2);
+  QCOMPARE(h.window->model().monthIndex, 10);
+  QCOMPARE(h.window->model().year, 2026);
 }
 
 void VantorTest::hemispherePanelTogglesAndSwapsQuarters() {
