@@ -90,9 +90,13 @@ double ZoneHoursFromParts(int hours, int minutes, bool negative) {
 
 namespace {
 
+// Each number gets at least two digits; a negative hour (no wrap below
+// midnight) keeps its sign in front of them, as in -09:56.
 TimeText JoinClock(double hh, double mm) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%02lld:%02lld", static_cast<long long>(hh), static_cast<long long>(mm));
+  const long long h = static_cast<long long>(hh);
+  const long long m = static_cast<long long>(mm);
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", h < 0 ? "-" : "", h < 0 ? -h : h, m);
   return buf;
 }
 

@@ -35,6 +35,9 @@ TEST(MinutesToTextTruncated, DropsTheFractionOfTheMinute) {
   EXPECT_EQ(MinutesToTextTruncated(720.0), "12:00");
   EXPECT_EQ(MinutesToTextTruncated(59.999), "00:59");
   EXPECT_EQ(MinutesToTextTruncated(1440.0), "24:00");
+  // No wrap below midnight either: the hour keeps two digits after its sign.
+  EXPECT_EQ(MinutesToTextTruncated(-30.0), "-01:30");
+  EXPECT_EQ(MinutesToTextTruncated(-484.5), "-09:55");
 }
 
 TEST(DayCounts, JulianAndModifiedJulianDays) {
