@@ -35,6 +35,12 @@ TEST(LunarSeriesTable, RowsQuotedFromMeeus) {
   expectLon(lon[2], 2, 0, 0, 0, 658314, -2955968);
   expectLon(lon[20], 2, 1, 0, 0, -6766, 30824);
   expectLon(lon[59], 2, 0, -1, -2, 0, 8752);
+  // Further rows of the published table, spread over its length.
+  expectLon(lon[13], 2, 0, 0, -2, 15327, 10321);
+  expectLon(lon[28], 2, 0, -1, 2, -2602, 0);
+  expectLon(lon[39], 3, 0, -1, 0, -892, 3258);
+  expectLon(lon[51], 0, 0, 2, -2, -381, -4421);
+  expectLon(lon[56], 0, 2, 1, 0, -323, 1165);
 
   const auto& lat = kLunarLatitudeTable;
   EXPECT_EQ(lat[0].f, 1);
@@ -47,6 +53,20 @@ TEST(LunarSeriesTable, RowsQuotedFromMeeus) {
   EXPECT_EQ(last.mPrime, 0);
   EXPECT_EQ(last.f, 1);
   EXPECT_EQ(last.sinLatitude, 107);
+  // Further rows of the published latitude table.
+  auto expectLat = [](const LunarLatitudeTerm& r, int d, int m, int mp, int f, int sb) {
+    EXPECT_EQ(r.d, d);
+    EXPECT_EQ(r.m, m);
+    EXPECT_EQ(r.mPrime, mp);
+    EXPECT_EQ(r.f, f);
+    EXPECT_EQ(r.sinLatitude, sb);
+  };
+  expectLat(lat[13], 2, 1, 0, -1, -3359);
+  expectLat(lat[30], 0, 0, 1, -3, 777);
+  expectLat(lat[43], 2, -2, 0, -1, 302);
+  expectLat(lat[46], 1, 1, 0, -1, 223);
+  expectLat(lat[47], 1, 1, 0, 1, 223);
+  expectLat(lat[54], 4, -1, -1, -1, 166);
 }
 
 TEST(MoonEclipticPosition, MeeusExample47a) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "astro/horizon_search.h"
 #include "astro/time_text.h"
 #include "astro/time_utils.h"
 
@@ -80,6 +81,28 @@ TEST(SunEventTexts, DaylightSavingShowsTheSameInstantsAnHourLater) {
     EXPECT_LE(std::abs(MinutesOf(b[i]) - MinutesOf(a[i]) - 60), 1) << a[i] << " vs " << b[i];
   }
   EXPECT_EQ(summer.sunrise, "08:00");
+}
+
+TEST(SunEventTexts, SharedSamplesGiveWhatOneSearchPerAltitudeGives) {
+  const Place places[] = {{kSydneyLat, kSydneyLon, 10}, {51.5, -0.12, 0}, {69.6, 18.9, 1}, {67.5, 0.0, 1}};
+  const double altitudes[4] = {-0.833, -6.0, -12.0, -18.0};
+  for (const Place& p : places) {
+    for (const int month : {1, 5, 6, 12}) {
+      const auto texts = AsArray(SunEventTexts(17, month, 2024, p.zone, 0.0, p.longitude, p.latitude));
+      for (std::size_t i = 0; i < 4; ++i) {
+        const HorizonCrossings c = HorizonSearch(Body::Sun, std::sin(altitudes[i] * kSearchRad), 17, month, 2024,
+                                                 p.zone, 0.0, p.longitude, p.latitude);
+        std::string rise = c.aboveAtStart ? " ****" : " ____";
+        std::string set = rise;
+        if (c.riseFound || c.setFound) {
+          rise = c.riseFound ? HoursToText(c.riseHour) : "----";
+          set = c.setFound ? HoursToText(c.setHour) : "----";
+        }
+        EXPECT_EQ(texts[2 * i], rise) << p.latitude << " month " << month << " altitude " << altitudes[i];
+        EXPECT_EQ(texts[2 * i + 1], set) << p.latitude << " month " << month << " altitude " << altitudes[i];
+      }
+    }
+  }
 }
 
 TEST(SolarNoonText, TruncatesTheMinute) {
