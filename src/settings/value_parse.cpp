@@ -55,29 +55,57 @@ std::int64_t roundHalfEvenToInt(double x) {
 
 std::int64_t leadingInteger(std::string_view text) { return roundHalfEvenToInt(leadingNumber(text)); }
 
+namespace {
+
+// Plain decimal text of a number printed as "%.*e": the mantissa's digits
+// placed by the exponent, trailing zeros after the point dropped.
+std::string plainDecimal(const char* scientific) {
+  std::string_view text(scientific);
+  std::string out;
+  if (!text.empty() && text.front() == '-') {
+    out.push_back('-');
+    text.remove_prefix(1);
+  }
+  const std::size_t e = text.find('e');
+  std::string digits;
+  for (const char c : text.substr(0, e)) {
+    if (c != '.') digits.push_back(c);
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const long exponent = std::strtol(std::string(text.substr(e + 1)).c_str(), nullptr, 10);
+  if (exponent < 0) {
+    out.append("0.");
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out.append(digits);
+    return out;
+  }
+  const auto whole = static_cast<std::size_t>(exponent) + 1;
+  if (digits.size() <= whole) {
+    out.append(digits);
+    out.append(whole - digits.size(), '0');
+  } else {
+    out.append(digits, 0, whole);
+    out.push_back('.');
+    out.append(digits, whole, std::string::npos);
+  }
+  return out;
+}
+
+}  // namespace
+
 std::string formatReal(double x) {
   if (x == 0.0 || !std::isfinite(x)) return "0";
-  char full[64];
-  std::snprintf(full, sizeof full, "%.15g", x);
-  const double target = std::strtod(full, nullptr);
-  for (int digits = 1; digits <= 15; ++digits) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*g", digits, x);
-    if (std::strtod(buf, nullptr) == target || digits == 15) {
-      std::string s(buf);
-      // %g may switch to exponent form; write plain decimals instead.
-      if (s.find('e') != std::string::npos) {
-        std::snprintf(buf, sizeof buf, "%.15f", x);
-        s = buf;
-        if (s.find('.') != std::string::npos) {
-          while (s.back() == '0') s.pop_back();
-          if (s.back() == '.') s.pop_back();
-        }
-      }
-      return s;
-    }
+  // The number as 15 significant digits carry it, then the fewest digits
+  // that give back the same number.
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", x);
+  const double target = std::strtod(buf, nullptr);
+  for (int digits = 1; digits < 15; ++digits) {
+    char shorter[64];
+    std::snprintf(shorter, sizeof shorter, "%.*e", digits - 1, x);
+    if (std::strtod(shorter, nullptr) == target) return plainDecimal(shorter);
   }
-  return "0";
+  return plainDecimal(buf);
 }
 
 }  // namespace quillmoor::settings

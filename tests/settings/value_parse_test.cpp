@@ -51,5 +51,20 @@ TEST(FormatReal, WritesTheShortestTextWithUpToFifteenDigits) {
   EXPECT_DOUBLE_EQ(leadingNumber(formatReal(-70.123456789)), -70.123456789);
 }
 
+TEST(FormatReal, NumbersThatRoundToFewDigitsStayPlainAndShort) {
+  // Fifteen significant digits round these up to a short number: the
+  // short number is written, not the binary value's longer expansion.
+  EXPECT_EQ(formatReal(89.99999999999999), "90");
+  EXPECT_EQ(formatReal(-149.99999999999997), "-150");
+  EXPECT_EQ(formatReal(99.99999999999999), "100");
+}
+
+TEST(FormatReal, VerySmallAndVeryLargeNumbersKeepFifteenSignificantDigits) {
+  EXPECT_EQ(formatReal(0.0000123456789012345), "0.0000123456789012345");
+  EXPECT_EQ(formatReal(-1.0 / 3.0 * 1e-5), "-0.00000333333333333333");
+  EXPECT_EQ(formatReal(1.2345678901234567e20), "123456789012346000000");
+  EXPECT_EQ(formatReal(2.5e-7), "0.00000025");
+}
+
 }  // namespace
 }  // namespace quillmoor::settings
