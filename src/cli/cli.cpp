@@ -126,8 +126,17 @@ Options parseArguments(const std::vector<std::string>& args) {
     throw UsageError("unknown command '" + o.command + "'");
   }
   const std::set<std::string> allowed = allowedOptions(o.command);
+  bool optionsEnded = false;
   for (std::size_t i = 1; i < args.size(); ++i) {
     std::string a = args[i];
+    if (optionsEnded) {
+      o.positional.push_back(a);
+      continue;
+    }
+    if (a == "--") {  // everything after it is an argument
+      optionsEnded = true;
+      continue;
+    }
     if (a == "--help" || a == "-h") {
       o.help = true;
       continue;
@@ -167,15 +176,30 @@ bool parseInt(std::string_view text, int& value) {
   return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-bool parseDouble(const std::string& text, double& value) {
-  if (text.empty()) return false;
-  std::size_t used = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
+// A fixed-width field of decimal digits only: no sign, no blank.
+bool parseDigits(std::string_view text, int& value) {
+  if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
     return false;
   }
-  return used == text.size() && std::isfinite(value);
+  return parseInt(text, value);
+}
+
+// Decimal degrees: an optional sign, then a plain decimal number (an
+// exponent allowed); no blanks, no hexadecimal, nothing infinite.
+bool parseDouble(const std::string& text, double& value) {
+  std::string_view rest(text);
+  if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
+  if (rest.empty()) return false;
+  const auto [ptr, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value,
+                                         std::chars_format::general);
+  return ec == std::errc() && ptr == rest.data() + rest.size() && std::isfinite(value);
+}
+
+bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int calendarDaysInMonth(int month, int year) {
+  constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && isLeapYear(year) ? 29 : kLengths[month - 1];
 }
 
 struct Date {
@@ -190,9 +214,9 @@ bool operator<(const Date& a, const Date& b) {
 
 Date parseDate(const std::string& text, const char* what) {
   Date d;
-  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseInt(text.substr(0, 4), d.year) ||
-      !parseInt(text.substr(5, 2), d.month) || !parseInt(text.substr(8, 2), d.day) || d.month < 1 ||
-      d.month > 12 || d.day < 1 || d.day > predict::DaysInMonth(d.month - 1, d.year)) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !parseDigits(text.substr(0, 4), d.year) ||
+      !parseDigits(text.substr(5, 2), d.month) || !parseDigits(text.substr(8, 2), d.day) || d.month < 1 ||
+      d.month > 12 || d.day < 1 || d.day > calendarDaysInMonth(d.month, d.year)) {
     throw UsageError(std::string("malformed ") + what + " '" + text + "' (expected YYYY-MM-DD)");
   }
   if (d.year < predict::kFirstShownYear || d.year > predict::kLastShownYear) {
@@ -203,8 +227,8 @@ Date parseDate(const std::string& text, const char* what) {
 
 Date parseMonth(const std::string& text) {
   Date d;
-  if (text.size() != 7 || text[4] != '-' || !parseInt(text.substr(0, 4), d.year) ||
-      !parseInt(text.substr(5, 2), d.month) || d.month < 1 || d.month > 12) {
+  if (text.size() != 7 || text[4] != '-' || !parseDigits(text.substr(0, 4), d.year) ||
+      !parseDigits(text.substr(5, 2), d.month) || d.month < 1 || d.month > 12) {
     throw UsageError("malformed month '" + text + "' (expected YYYY-MM)");
   }
   if (d.year < predict::kFirstShownYear || d.year > predict::kLastShownYear) {
@@ -244,8 +268,8 @@ void applyOverrides(const Options& o, OverlayStore& store) {
     const std::string& z = o.values.at("--zone");
     int h = 0;
     int m = 0;
-    if (z.size() != 6 || (z[0] != '+' && z[0] != '-') || z[3] != ':' || !parseInt(z.substr(1, 2), h) ||
-        !parseInt(z.substr(4, 2), m) || h < 0 || h > 12 || m < 0 || m > 59 || (h == 12 && m != 0)) {
+    if (z.size() != 6 || (z[0] != '+' && z[0] != '-') || z[3] != ':' || !parseDigits(z.substr(1, 2), h) ||
+        !parseDigits(z.substr(4, 2), m) || h < 0 || h > 12 || m < 0 || m > 59 || (h == 12 && m != 0)) {
       throw UsageError("bad --zone '" + z + "' (expected +HH:MM or -HH:MM, at most 12:00)");
     }
     store.save(kTimeZoneHrs, std::to_string(h));
@@ -369,7 +393,7 @@ std::optional<TimeOfDay> timeOption(const Options& o) {
   const std::string& t = o.values.at("--time");
   int h = 0;
   int m = 0;
-  if (t.size() != 5 || t[2] != ':' || !parseInt(t.substr(0, 2), h) || !parseInt(t.substr(3, 2), m) ||
+  if (t.size() != 5 || t[2] != ':' || !parseDigits(t.substr(0, 2), h) || !parseDigits(t.substr(3, 2), m) ||
       h < 0 || h > 24 || m < 0 || m > 59 || (h == 24 && m != 0)) {
     throw UsageError("bad --time '" + t + "' (expected HH:MM)");
   }

@@ -234,6 +234,75 @@ TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
   }
 }
 
+TEST(CliErrors, DatesTimesZonesAndDegreesAreReadStrictly) {
+  const struct {
+    std::vector<std::string> args;
+    const char* named;
+  } cases[] = {
+      {{"month", "2024-+6"}, "2024-+6"},
+      {{"day", "2024-06-+1"}, "2024-06-+1"},
+      {{"range", "+024-06-01", "2024-06-02"}, "+024-06-01"},
+      {{"day", "2024-06-21", "--time", "+7:00"}, "--time"},
+      {{"day", "2024-06-21", "--time", " 7:00"}, "--time"},
+      {{"day", "2024-06-21", "--zone", "++5:00"}, "--zone"},
+      {{"day", "2024-06-21", "--zone", "+05:+0"}, "--zone"},
+      {{"day", "2024-06-21", "--lat", "0x10"}, "--lat"},
+      {{"day", "2024-06-21", "--lat", " 5"}, "--lat"},
+      {{"day", "2024-06-21", "--lon", "-0x1p3"}, "--lon"},
+      {{"day", "2024-06-21", "--lat", "nan"}, "--lat"},
+      {{"day", "2024-06-21", "--lat", "-inf"}, "--lat"},
+      {{"day", "2024-06-21", "--lat", "1e2"}, "--lat"},
+      {{"day", "2024-06-21", "--lat", "++5"}, "--lat"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run(c.args);
+    std::string joined;
+    for (const auto& a : c.args) joined += a + " ";
+    EXPECT_EQ(r.status, kExitUsage) << joined;
+    EXPECT_EQ(r.out, "") << joined;
+    EXPECT_EQ(lines(r.err).size(), 1u) << joined << "-> " << r.err;
+    EXPECT_NE(r.err.find(c.named), std::string::npos) << joined << "-> " << r.err;
+  }
+}
+
+TEST(CliErrors, ARealDateOutsideTheYearsIsReportedAsOutsideNotMalformed) {
+  for (const char* date : {"2000-02-29", "2104-02-29"}) {
+    const CliRun r = run({"day", date});
+    EXPECT_EQ(r.status, kExitUsage) << date;
+    EXPECT_NE(r.err.find("outside"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("malformed"), std::string::npos) << r.err;
+  }
+  const CliRun notADate = run({"day", "2100-02-29"});
+  EXPECT_EQ(notADate.status, kExitUsage);
+  EXPECT_NE(notADate.err.find("malformed"), std::string::npos) << notADate.err;
+}
+
+TEST(CliArguments, DoubleDashEndsTheOptions) {
+  const CliRun plain = run({"month", "2026-12", "--lat", "-33.8"});
+  const CliRun dashed = run({"month", "--lat", "-33.8", "--", "2026-12"});
+  EXPECT_EQ(dashed.status, kExitOk) << dashed.err;
+  EXPECT_EQ(dashed.out, plain.out);
+  const CliRun after = run({"month", "2026-12", "--", "--lat"});
+  EXPECT_EQ(after.status, kExitUsage);
+  EXPECT_EQ(after.out, "");
+  EXPECT_NE(after.err.find("'--lat'"), std::string::npos) << after.err;
+}
+
+TEST(CliArguments, NegativeAndInlineValuesAreTheSameValue) {
+  const std::vector<std::string> base{"range", "2024-06-21", "2024-06-21", "--format", "json"};
+  auto with = [&](std::initializer_list<std::string> extra) {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), extra);
+    return run(args);
+  };
+  const CliRun separate = with({"--lat", "-42.5", "--lon", "-71.25", "--zone", "-04:00"});
+  const CliRun inlined = with({"--lat=-42.5", "--lon=-71.25", "--zone=-04:00"});
+  const CliRun north = with({"--lat", "42.5", "--lon", "-71.25", "--zone", "-04:00"});
+  ASSERT_EQ(separate.status, kExitOk) << separate.err;
+  EXPECT_EQ(inlined.out, separate.out);
+  EXPECT_NE(north.out, separate.out) << "the sign of the latitude is kept";
+}
+
 TEST(CliHelp, EveryCommandHasHelp) {
   for (const char* command : {"month", "day", "range", "phase-table"}) {
     const CliRun r = run({command, "--help"});
