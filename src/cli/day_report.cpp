@@ -204,7 +204,6 @@ RangeWriter::RangeWriter(std::ostream& out, std::string format, const settings::
     : out_(out),
       format_(std::move(format)),
       zone_(settings::ReadTimeZone(store)),
-      bestName_(store.read(settings::keys::kCategoryNames[0])),
       utcStamp_(std::move(utcStamp)) {
   if (format_ == "csv") {
     const auto& keys = RangeKeys();
@@ -282,7 +281,7 @@ void RangeWriter::addIcsEvents(const DayReport& day) {
   }
   if (day.rating == "B") {
     event(compact + "-best", icsLocal(day.date, 0, -1), icsLocal(day.date, 1, -1),
-          bestName_ + " day (" + day.category + ")", true);
+          "Best day (" + day.category + ")", true);
   }
 }
 

@@ -75,7 +75,6 @@ class RangeWriter {
   std::ostream& out_;
   std::string format_;
   settings::TimeZoneSetting zone_;
-  std::string bestName_;
   std::string utcStamp_;
   bool first_ = true;
 };

@@ -39,6 +39,8 @@ for row in rows:
         assert start < end, (text, start, end)
         assert start.astimezone(zone).strftime("%H:%M") == text[:5], (text, start)
         assert end.astimezone(zone).strftime("%H:%M") == text[8:13], (text, end)
+        kind = "Major" if key.startswith("major") else "Minor"
+        assert str(event["SUMMARY"]) == f"{kind} period {text}", event["SUMMARY"]
         if text[5:8] == " < ":
             assert start.date() < datetime.date.fromisoformat(row["date"]), text
         if text[5:8] == " > ":
@@ -48,6 +50,7 @@ for row in rows:
         event = by_uid[f"{compact}-best@quillmoor"]
         assert event["DTSTART"].dt == datetime.date.fromisoformat(row["date"])
         assert isinstance(event["DTSTART"].dt, datetime.date)
+        assert str(event["SUMMARY"]) == f"Best day ({row['category']})", event["SUMMARY"]
 
 assert len(events) == expected, (len(events), expected)
 assert any(r["rating"] == "B" for r in rows)
