@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "astro/moon_position.h"
 #include "astro/time_utils.h"
@@ -75,6 +76,30 @@ std::array<Sample, kSampleCount> CoarseScan(Sampler& sample) {
     samples[static_cast<std::size_t>(k)] = {m, sample(m)};
   }
   return samples;
+}
+
+// The coarse scan's crossings: the first becomes pair 1 and every later
+// one overwrites pair 2. `crossing` gives the pair of two neighbouring
+// samples when they cross, nothing otherwise; only crossings whose later
+// sample the moon-up test accepts count.
+struct Crossings {
+  CrossingPair first{{0.0, kNoAzimuth}, {0.0, 0.0}};
+  CrossingPair second{{0.0, 0.0}, {0.0, 0.0}};
+};
+
+template <typename CrossingTest>
+Crossings FindCrossings(const SolunarState& state, const std::array<Sample, kSampleCount>& samples,
+                        CrossingTest crossing) {
+  Crossings found;
+  bool haveFirst = false;
+  for (std::size_t k = 1; k < samples.size(); ++k) {
+    if (!MoonUpAtHour(state, MinuteText(samples[k].minute))) continue;
+    const std::optional<CrossingPair> pair = crossing(samples[k - 1], samples[k]);
+    if (!pair) continue;
+    (haveFirst ? found.second : found.first) = *pair;
+    haveFirst = true;
+  }
+  return found;
 }
 
 struct PassResult {
@@ -220,26 +245,15 @@ TimeText SouthTransitSearch(SolunarState& state, double targetAzimuth, int year,
   Sampler sample(state, d);
   const auto samples = CoarseScan(sample);
 
-  CrossingPair first{{0.0, kNoAzimuth}, {0.0, 0.0}};
-  CrossingPair second{{0.0, 0.0}, {0.0, 0.0}};
-  bool haveFirst = false;
-  for (std::size_t k = 1; k < samples.size(); ++k) {
-    const Sample& before = samples[k - 1];
-    const Sample& after = samples[k];
-    if (!MoonUpAtHour(state, MinuteText(after.minute))) continue;
-    if (std::abs(targetAzimuth - after.azimuth) > 100.0) continue;
-    const bool between = (before.azimuth <= targetAzimuth && targetAzimuth <= after.azimuth) ||
-                         (after.azimuth <= targetAzimuth && targetAzimuth <= before.azimuth);
-    if (!between) continue;
-    const CrossingPair pair = before.azimuth <= after.azimuth ? CrossingPair{before, after}
-                                                              : CrossingPair{after, before};
-    if (!haveFirst) {
-      first = pair;
-      haveFirst = true;
-    } else {
-      second = pair;
-    }
-  }
+  const auto [first, second] = FindCrossings(
+      state, samples, [targetAzimuth](const Sample& before, const Sample& after) -> std::optional<CrossingPair> {
+        if (std::abs(targetAzimuth - after.azimuth) > 100.0) return std::nullopt;
+        const bool between = (before.azimuth <= targetAzimuth && targetAzimuth <= after.azimuth) ||
+                             (after.azimuth <= targetAzimuth && targetAzimuth <= before.azimuth);
+        if (!between) return std::nullopt;
+        // The sample with the smaller azimuth is the L side.
+        return before.azimuth <= after.azimuth ? CrossingPair{before, after} : CrossingPair{after, before};
+      });
 
   PassResult pass = SouthPass(sample, targetAzimuth, first.low, first.high);
   state.SouthTransitText = pass.text;
@@ -259,23 +273,13 @@ TimeText MoonTransitText(SolunarState& state, int year, int month, int day, doub
   Sampler sample(state, d);
   const auto samples = CoarseScan(sample);
 
-  CrossingPair first{{0.0, kNoAzimuth}, {0.0, 0.0}};
-  CrossingPair second{{0.0, 0.0}, {0.0, 0.0}};
-  bool haveFirst = false;
-  for (std::size_t k = 1; k < samples.size(); ++k) {
-    const Sample& before = samples[k - 1];
-    const Sample& after = samples[k];
-    if (!MoonUpAtHour(state, MinuteText(after.minute))) continue;
-    // A jump of 200 degrees or more between samples is the wrap through
-    // north.
-    if (std::abs(after.azimuth - before.azimuth) < 200.0) continue;
-    if (!haveFirst) {
-      first = {before, after};
-      haveFirst = true;
-    } else {
-      second = {before, after};
-    }
-  }
+  const auto [first, second] =
+      FindCrossings(state, samples, [](const Sample& before, const Sample& after) -> std::optional<CrossingPair> {
+        // A jump of 200 degrees or more between samples is the wrap through
+        // north.
+        if (std::abs(after.azimuth - before.azimuth) < 200.0) return std::nullopt;
+        return CrossingPair{before, after};
+      });
 
   PassResult pass = NorthPass(sample, first.low, first.high, first.low.azimuth, first.high.azimuth);
   state.NorthTransitText = pass.text;
