@@ -1,5 +1,5 @@
 // The checked-in table src/predict/phase_table_data.cpp against the rule of
-// tools/phasegen and against the facts of Part 2.1.
+// tools/phasegen and against the known facts of the table.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -107,7 +107,7 @@ TEST(PhaseTableGenerated, RenderedSourceCarriesHeaderAndRows) {
 }
 
 // ---------------------------------------------------------------------------
-// Part 2.1: telling rows and edge cases.
+// Known rows and edge cases of the stored table.
 
 TEST(PhaseTableGenerated, TellingRows) {
   const std::vector<std::pair<std::pair<int, int>, std::vector<std::string>>> rows = {

@@ -1,4 +1,4 @@
-// The rule that generates the built-in principal-phase table (Part 2.1):
+// The rule that generates the built-in principal-phase table:
 // true phase instants from Meeus' series, less Delta T, rounded to the
 // minute in Universal Time and filed under the UT year and month.
 // Standard C++ only; used by the phasegen tool and its tests.

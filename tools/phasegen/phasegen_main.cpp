@@ -1,4 +1,4 @@
-// phasegen: writes src/predict/phase_table_data.cpp from the rule of Part 2.1.
+// phasegen: writes src/predict/phase_table_data.cpp from the phase rule.
 //
 //   phasegen OUTPUT     write the generated source to OUTPUT
 //   phasegen --stdout   write it to standard output
