@@ -73,6 +73,38 @@ struct SolunarDay {
   std::string ErrorText;
 };
 
+// The day's text fields in window order, each with the name of the control
+// that shows it. The picture index and the error text are not among them.
+struct SolunarDayText {
+  const char* control;
+  std::string SolunarDay::*text;
+};
+inline constexpr std::array<SolunarDayText, 23> kSolunarDayTexts{{
+    {"SelectTxt", &SolunarDay::SelectTxt},
+    {"TimeTxt", &SolunarDay::TimeTxt},
+    {"SunRiseTxt", &SolunarDay::SunRiseTxt},
+    {"SunSetTxt", &SolunarDay::SunSetTxt},
+    {"SunRiseCivilTxt", &SolunarDay::SunRiseCivilTxt},
+    {"SunSetCivilTxt", &SolunarDay::SunSetCivilTxt},
+    {"SunRiseNautTxt", &SolunarDay::SunRiseNautTxt},
+    {"SunSetNautTxt", &SolunarDay::SunSetNautTxt},
+    {"SunRiseAstroTxt", &SolunarDay::SunRiseAstroTxt},
+    {"SunSetAstroTxt", &SolunarDay::SunSetAstroTxt},
+    {"SunTransitTxt", &SolunarDay::SunTransitTxt},
+    {"AzimthTxt", &SolunarDay::AzimthTxt},
+    {"AltitudTxt", &SolunarDay::AltitudTxt},
+    {"SunAziDirTxt", &SolunarDay::SunAziDirTxt},
+    {"MoonRiseTxt", &SolunarDay::MoonRiseTxt},
+    {"MoonSetTxt", &SolunarDay::MoonSetTxt},
+    {"MoonTransitTxt", &SolunarDay::MoonTransitTxt},
+    {"MoonAltTxt", &SolunarDay::MoonAltTxt},
+    {"MoonAziTxt", &SolunarDay::MoonAziTxt},
+    {"MoonAziDirTxt", &SolunarDay::MoonAziDirTxt},
+    {"MoonAgeTxt", &SolunarDay::MoonAgeTxt},
+    {"MoonDescTxt", &SolunarDay::MoonDescTxt},
+    {"MoonDistTxt", &SolunarDay::MoonDistTxt},
+}};
+
 // English month abbreviations of the date field.
 inline constexpr std::array<const char*, 12> kMonthAbbreviations{
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -26,19 +26,11 @@ SolunarInput Sydney(int year, int month, int day) {
 }
 
 std::vector<std::pair<const char*, std::string>> Fields(const SolunarDay& d) {
-  return {{"SelectTxt", d.SelectTxt},         {"TimeTxt", d.TimeTxt},
-          {"SunRiseTxt", d.SunRiseTxt},       {"SunSetTxt", d.SunSetTxt},
-          {"SunRiseCivilTxt", d.SunRiseCivilTxt}, {"SunSetCivilTxt", d.SunSetCivilTxt},
-          {"SunRiseNautTxt", d.SunRiseNautTxt},   {"SunSetNautTxt", d.SunSetNautTxt},
-          {"SunRiseAstroTxt", d.SunRiseAstroTxt}, {"SunSetAstroTxt", d.SunSetAstroTxt},
-          {"SunTransitTxt", d.SunTransitTxt}, {"AzimthTxt", d.AzimthTxt},
-          {"AltitudTxt", d.AltitudTxt},       {"SunAziDirTxt", d.SunAziDirTxt},
-          {"MoonRiseTxt", d.MoonRiseTxt},     {"MoonSetTxt", d.MoonSetTxt},
-          {"MoonTransitTxt", d.MoonTransitTxt}, {"MoonAltTxt", d.MoonAltTxt},
-          {"MoonAziTxt", d.MoonAziTxt},       {"MoonAziDirTxt", d.MoonAziDirTxt},
-          {"MoonAgeTxt", d.MoonAgeTxt},       {"MoonDescTxt", d.MoonDescTxt},
-          {"CurrentPhase", std::to_string(d.CurrentPhase)}, {"MoonDistTxt", d.MoonDistTxt},
-          {"ErrorText", d.ErrorText}};
+  std::vector<std::pair<const char*, std::string>> fields;
+  for (const auto& [control, text] : kSolunarDayTexts) fields.emplace_back(control, d.*text);
+  fields.emplace_back("CurrentPhase", std::to_string(d.CurrentPhase));
+  fields.emplace_back("ErrorText", d.ErrorText);
+  return fields;
 }
 
 TEST(RefreshSolunarInformation, SydneyMidwinterDay) {

@@ -108,23 +108,8 @@ class Harness {
 const QDateTime kSydneyNoon(QDate(2024, 6, 21), QTime(12, 0, 0));
 
 void compareAll(const Harness& h, const astro::SolunarDay& d) {
-  const std::array<std::pair<const char*, std::string>, 25> expected{{
-      {"SelectTxt", d.SelectTxt},         {"TimeTxt", d.TimeTxt},
-      {"SunRiseTxt", d.SunRiseTxt},       {"SunSetTxt", d.SunSetTxt},
-      {"SunRiseCivilTxt", d.SunRiseCivilTxt}, {"SunSetCivilTxt", d.SunSetCivilTxt},
-      {"SunRiseNautTxt", d.SunRiseNautTxt},   {"SunSetNautTxt", d.SunSetNautTxt},
-      {"SunRiseAstroTxt", d.SunRiseAstroTxt}, {"SunSetAstroTxt", d.SunSetAstroTxt},
-      {"SunTransitTxt", d.SunTransitTxt}, {"AzimthTxt", d.AzimthTxt},
-      {"AltitudTxt", d.AltitudTxt},       {"SunAziDirTxt", d.SunAziDirTxt},
-      {"MoonRiseTxt", d.MoonRiseTxt},     {"MoonSetTxt", d.MoonSetTxt},
-      {"MoonTransitTxt", d.MoonTransitTxt}, {"MoonAltTxt", d.MoonAltTxt},
-      {"MoonAziTxt", d.MoonAziTxt},       {"MoonAziDirTxt", d.MoonAziDirTxt},
-      {"MoonAgeTxt", d.MoonAgeTxt},       {"MoonDescTxt", d.MoonDescTxt},
-      {"MoonDistTxt", d.MoonDistTxt},     {"SelectTxt", d.SelectTxt},
-      {"TimeTxt", d.TimeTxt},
-  }};
-  for (const auto& [name, value] : expected) {
-    QCOMPARE(h.text(name), qs(value));
+  for (const auto& [control, text] : astro::kSolunarDayTexts) {
+    QCOMPARE(h.text(control), qs(d.*text));
   }
   const auto* picture = h.info->findChild<MoonPhasePanel*>(QStringLiteral("CurrentPhase"));
   QVERIFY(picture != nullptr);
