@@ -11,42 +11,54 @@
 namespace quillmoor::cli {
 namespace {
 
-// Labels of the day command and keys of the range records, in print order.
+// Labels of the day command and keys of the range records, in print order,
+// each with the text it shows: a field of the day, a period, or (neither)
+// the moon picture's index.
 struct TextField {
   const char* key;
   const char* label;
+  std::string astro::SolunarDay::*day = nullptr;
+  std::string astro::SolunarPeriods::*period = nullptr;
 };
 
-constexpr TextField kDayFields[] = {
-    {"shownDate", "Date"},
-    {"time", "Time"},
-    {"sunrise", "Sunrise"},
-    {"sunset", "Sunset"},
-    {"sunTransit", "Sun transit"},
-    {"civilBegin", "Civil twilight begins"},
-    {"civilEnd", "Civil twilight ends"},
-    {"nauticalBegin", "Nautical twilight begins"},
-    {"nauticalEnd", "Nautical twilight ends"},
-    {"astroBegin", "Astro twilight begins"},
-    {"astroEnd", "Astro twilight ends"},
-    {"sunAltitude", "Sun altitude"},
-    {"sunAzimuth", "Sun azimuth"},
-    {"sunDirection", "Sun direction"},
-    {"moonrise", "Moonrise"},
-    {"moonset", "Moonset"},
-    {"moonTransit", "Moon transit"},
-    {"moonAltitude", "Moon altitude"},
-    {"moonAzimuth", "Moon azimuth"},
-    {"moonDirection", "Moon direction"},
-    {"moonAgeText", "Moon age"},
-    {"phase", "Phase"},
+using D = astro::SolunarDay;
+using P = astro::SolunarPeriods;
+const TextField kDayFields[] = {
+    {"shownDate", "Date", &D::SelectTxt},
+    {"time", "Time", &D::TimeTxt},
+    {"sunrise", "Sunrise", &D::SunRiseTxt},
+    {"sunset", "Sunset", &D::SunSetTxt},
+    {"sunTransit", "Sun transit", &D::SunTransitTxt},
+    {"civilBegin", "Civil twilight begins", &D::SunRiseCivilTxt},
+    {"civilEnd", "Civil twilight ends", &D::SunSetCivilTxt},
+    {"nauticalBegin", "Nautical twilight begins", &D::SunRiseNautTxt},
+    {"nauticalEnd", "Nautical twilight ends", &D::SunSetNautTxt},
+    {"astroBegin", "Astro twilight begins", &D::SunRiseAstroTxt},
+    {"astroEnd", "Astro twilight ends", &D::SunSetAstroTxt},
+    {"sunAltitude", "Sun altitude", &D::AltitudTxt},
+    {"sunAzimuth", "Sun azimuth", &D::AzimthTxt},
+    {"sunDirection", "Sun direction", &D::SunAziDirTxt},
+    {"moonrise", "Moonrise", &D::MoonRiseTxt},
+    {"moonset", "Moonset", &D::MoonSetTxt},
+    {"moonTransit", "Moon transit", &D::MoonTransitTxt},
+    {"moonAltitude", "Moon altitude", &D::MoonAltTxt},
+    {"moonAzimuth", "Moon azimuth", &D::MoonAziTxt},
+    {"moonDirection", "Moon direction", &D::MoonAziDirTxt},
+    {"moonAgeText", "Moon age", &D::MoonAgeTxt},
+    {"phase", "Phase", &D::MoonDescTxt},
     {"moonPicture", "Moon picture"},
-    {"moonDistance", "Moon distance"},
-    {"major1", "Major period 1"},
-    {"major2", "Major period 2"},
-    {"minor1", "Minor period 1"},
-    {"minor2", "Minor period 2"},
+    {"moonDistance", "Moon distance", &D::MoonDistTxt},
+    {"major1", "Major period 1", nullptr, &P::MajorText1},
+    {"major2", "Major period 2", nullptr, &P::MajorText2},
+    {"minor1", "Minor period 1", nullptr, &P::MinorText1},
+    {"minor2", "Minor period 2", nullptr, &P::MinorText2},
 };
+
+std::string fieldText(const TextField& field, const D& day, const P& periods) {
+  if (field.day != nullptr) return day.*field.day;
+  if (field.period != nullptr) return periods.*field.period;
+  return std::to_string(day.CurrentPhase);
+}
 
 astro::PeriodSettings readPeriodSettings(const settings::SettingsStore& store) {
   astro::PeriodSettings p;
@@ -123,16 +135,7 @@ DayReport DayReporter::compute(int year, int month, int day, const TimeOfDay& ti
   r.rating = view.model.ratings.text(day);
   r.category = view.categoryName(day);
   r.moonAge = in.moonAge;
-  const std::string values[] = {d.SelectTxt,        d.TimeTxt,         d.SunRiseTxt,     d.SunSetTxt,
-                                d.SunTransitTxt,    d.SunRiseCivilTxt, d.SunSetCivilTxt, d.SunRiseNautTxt,
-                                d.SunSetNautTxt,    d.SunRiseAstroTxt, d.SunSetAstroTxt, d.AltitudTxt,
-                                d.AzimthTxt,        d.SunAziDirTxt,    d.MoonRiseTxt,    d.MoonSetTxt,
-                                d.MoonTransitTxt,   d.MoonAltTxt,      d.MoonAziTxt,     d.MoonAziDirTxt,
-                                d.MoonAgeTxt,       d.MoonDescTxt,     std::to_string(d.CurrentPhase),
-                                d.MoonDistTxt,      p.MajorText1,      p.MajorText2,     p.MinorText1,
-                                p.MinorText2};
-  static_assert(std::size(values) == std::size(kDayFields));
-  for (std::size_t i = 0; i < std::size(kDayFields); ++i) r.texts.emplace_back(kDayFields[i].key, values[i]);
+  for (const TextField& field : kDayFields) r.texts.emplace_back(field.key, fieldText(field, d, p));
   r.errorText = d.ErrorText;
   return r;
 }
