@@ -193,6 +193,18 @@ TEST(CliRange, LongRangesReportProgressOnATerminalOnly) {
   EXPECT_EQ(err.str(), "");
 }
 
+// Status 2, nothing on standard output, and one line on standard error
+// that names the bad argument.
+void expectUsageError(const std::vector<std::string>& args, const char* named) {
+  const CliRun r = run(args);
+  std::string joined;
+  for (const auto& a : args) joined += a + " ";
+  EXPECT_EQ(r.status, kExitUsage) << joined;
+  EXPECT_EQ(r.out, "") << joined;
+  EXPECT_EQ(lines(r.err).size(), 1u) << joined << "-> " << r.err;
+  EXPECT_NE(r.err.find(named), std::string::npos) << joined << "-> " << r.err;
+}
+
 TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
   const struct {
     std::vector<std::string> args;
@@ -223,15 +235,7 @@ TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
       {{"range", "2000-12-31", "2001-01-02"}, "2000-12-31"},
       {{"phase-table", "extra"}, "extra"},
   };
-  for (const auto& c : cases) {
-    const CliRun r = run(c.args);
-    std::string joined;
-    for (const auto& a : c.args) joined += a + " ";
-    EXPECT_EQ(r.status, kExitUsage) << joined;
-    EXPECT_EQ(r.out, "") << joined;
-    EXPECT_EQ(lines(r.err).size(), 1u) << joined << "-> " << r.err;
-    EXPECT_NE(r.err.find(c.named), std::string::npos) << joined << "-> " << r.err;
-  }
+  for (const auto& c : cases) expectUsageError(c.args, c.named);
 }
 
 TEST(CliErrors, DatesTimesZonesAndDegreesAreReadStrictly) {
@@ -254,15 +258,7 @@ TEST(CliErrors, DatesTimesZonesAndDegreesAreReadStrictly) {
       {{"day", "2024-06-21", "--lat", "1e2"}, "--lat"},
       {{"day", "2024-06-21", "--lat", "++5"}, "--lat"},
   };
-  for (const auto& c : cases) {
-    const CliRun r = run(c.args);
-    std::string joined;
-    for (const auto& a : c.args) joined += a + " ";
-    EXPECT_EQ(r.status, kExitUsage) << joined;
-    EXPECT_EQ(r.out, "") << joined;
-    EXPECT_EQ(lines(r.err).size(), 1u) << joined << "-> " << r.err;
-    EXPECT_NE(r.err.find(c.named), std::string::npos) << joined << "-> " << r.err;
-  }
+  for (const auto& c : cases) expectUsageError(c.args, c.named);
 }
 
 TEST(CliErrors, ARealDateOutsideTheYearsIsReportedAsOutsideNotMalformed) {
