@@ -174,23 +174,14 @@ int periodMinutes(const std::string& text, std::size_t pos) {
 }
 
 std::string icsLocal(const std::string& isoDay, long long dayShift, int minutes) {
-  int y = std::stoi(isoDay.substr(0, 4));
-  int m = std::stoi(isoDay.substr(5, 2));
-  int d = std::stoi(isoDay.substr(8, 2));
-  if (dayShift != 0) {
-    // Walk the calendar through the day number so month and year ends roll.
-    const long long n = predict::DaysFromCivil(y, m, d) + dayShift;
-    for (int dy = y - 1; dy <= y + 1; ++dy) {
-      for (int dm = 1; dm <= 12; ++dm) {
-        const long long start = predict::DaysFromCivil(dy, dm, 1);
-        if (n >= start && n < start + predict::DaysInMonth(dm - 1, dy)) {
-          y = dy;
-          m = dm;
-          d = static_cast<int>(n - start + 1);
-        }
-      }
-    }
-  }
+  // Through the day count, so month and year ends roll over.
+  const predict::CivilDate date = predict::CivilFromDays(
+      predict::DaysFromCivil(std::stoi(isoDay.substr(0, 4)), std::stoi(isoDay.substr(5, 2)),
+                             std::stoi(isoDay.substr(8, 2))) +
+      dayShift);
+  const int y = date.year;
+  const int m = date.month;
+  const int d = date.day;
   char buf[64];
   if (minutes < 0) {
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", y, m, d);

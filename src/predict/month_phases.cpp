@@ -4,41 +4,13 @@
 #include <cctype>
 #include <cstdio>
 
+#include "predict/navigation.h"
+
 namespace quillmoor::predict {
 namespace {
 
 constexpr std::size_t kRecordLength = 13;
 constexpr std::size_t kWorkRecords = 8;
-
-// Days since 1970-01-01 of a proleptic Gregorian date (Howard Hinnant's
-// civil-date formula), and back.
-std::int64_t daysFromCivil(std::int64_t y, int m, int d) {
-  y -= m <= 2 ? 1 : 0;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const std::int64_t yoe = y - era * 400;
-  const std::int64_t mp = (m + 9) % 12;
-  const std::int64_t doy = (153 * mp + 2) / 5 + d - 1;
-  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
-struct CivilDate {
-  std::int64_t year;
-  int month;
-  int day;
-};
-
-CivilDate civilFromDays(std::int64_t z) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const std::int64_t doe = z - era * 146097;
-  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const std::int64_t mp = (5 * doy + 2) / 153;
-  const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-  const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-  return {yoe + era * 400 + (m <= 2 ? 1 : 0), m, d};
-}
 
 int digits(std::string_view s, std::size_t pos, std::size_t len) {
   int v = 0;
@@ -66,14 +38,14 @@ LocalPhaseRecord toLocal(const LocalPhaseRecord& ut, std::int64_t offsetSeconds)
   const int hour = digits(ut, 9, 2);
   const int minute = digits(ut, 11, 2);
   const std::int64_t seconds =
-      (daysFromCivil(year, month, day) * 1440 + hour * 60 + minute) * 60 + offsetSeconds;
+      (DaysFromCivil(year, month, day) * 1440 + hour * 60 + minute) * 60 + offsetSeconds;
   // Floor division keeps instants before 1970 right as well.
   const std::int64_t totalMinutes = seconds >= 0 ? seconds / 60 : -((-seconds + 59) / 60);
   const std::int64_t days = totalMinutes >= 0 ? totalMinutes / 1440 : -((-totalMinutes + 1439) / 1440);
   const auto minuteOfDay = static_cast<int>(totalMinutes - days * 1440);
-  const CivilDate date = civilFromDays(days);
+  const CivilDate date = CivilFromDays(days);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%04lld%02d%c%02d%02d%02d", static_cast<long long>(date.year),
+  std::snprintf(buf, sizeof buf, "%04d%02d%c%02d%02d%02d", date.year,
                 date.month, ut[6], date.day, minuteOfDay / 60, minuteOfDay % 60);
   return buf;
 }

@@ -17,6 +17,15 @@ int DaysInMonth(int monthIndex, int year);
 // Days since 1 January 1970 of a Gregorian date (month 1..12).
 long long DaysFromCivil(int year, int month, int day);
 
+// The Gregorian date of a day count from 1 January 1970: the inverse of
+// DaysFromCivil.
+struct CivilDate {
+  int year = 1970;
+  int month = 1;
+  int day = 1;
+};
+CivilDate CivilFromDays(long long days);
+
 // The month selector's length text, "31 days".
 std::string DaysInMonthText(int monthIndex, int year);
 

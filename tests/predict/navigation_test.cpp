@@ -50,6 +50,32 @@ TEST(DaysFromCivil, CountsAcrossMonthsYearsAndLeapDays) {
   EXPECT_EQ(DaysFromCivil(2001, 1, 1) - DaysFromCivil(2000, 12, 31), 1);
 }
 
+TEST(CivilFromDays, IsTheInverseOfDaysFromCivilOverTheTable) {
+  // Every day from 1998 to 2101, so every month end, year end and leap day
+  // of the table is crossed.
+  const long long first = DaysFromCivil(1998, 1, 1);
+  const long long last = DaysFromCivil(2101, 12, 31);
+  CivilDate expected{1998, 1, 1};
+  for (long long n = first; n <= last; ++n) {
+    const CivilDate date = CivilFromDays(n);
+    ASSERT_EQ(date.year, expected.year) << n;
+    ASSERT_EQ(date.month, expected.month) << n;
+    ASSERT_EQ(date.day, expected.day) << n;
+    ASSERT_EQ(DaysFromCivil(date.year, date.month, date.day), n);
+    const bool leap = (expected.year % 4 == 0 && expected.year % 100 != 0) || expected.year % 400 == 0;
+    const int length = expected.month == 2 ? (leap ? 29 : 28) : DaysInMonth(expected.month - 1, 2001);
+    if (++expected.day > length) {
+      expected.day = 1;
+      if (++expected.month > 12) {
+        expected.month = 1;
+        ++expected.year;
+      }
+    }
+  }
+  EXPECT_EQ(CivilFromDays(-1).year, 1969);
+  EXPECT_EQ(CivilFromDays(-1).day, 31);
+}
+
 TEST(MonthScrollChanged, WrapsIntoTheNeighbouringYearInsideTheRange) {
   struct Case {
     const char* what;
