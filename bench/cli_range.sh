@@ -14,7 +14,7 @@ measure() {
   start=$(date +%s.%N)
   "$cli" "$@" >/dev/null
   end=$(date +%s.%N)
-  printf '%-40s %8.3f s\n' "$label" "$(echo "$end - $start" | bc)"
+  awk -v l="$label" -v s="$start" -v e="$end" 'BEGIN { printf "%-40s %8.3f s\n", l, e - s }'
 }
 
 measure "range 2026 (365 days), csv" range 2026-01-01 2026-12-31 --format csv "${place[@]}"
