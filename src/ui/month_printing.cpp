@@ -62,16 +62,33 @@ bool PrintPageLines(QPrinter& printer, const std::vector<std::string>& lines) {
 }
 
 bool WriteLogFile(const QString& path, const std::string& text, QString* reason) {
+  const auto fail = [reason](const QSaveFile& file) {
+    if (reason != nullptr) {
+      *reason = file.errorString();
+    }
+    return false;
+  };
   QSaveFile file(path);
+  // Unbuffered, so that every write reaches the file now and a failing one
+  // is seen here: a failure while commit() flushes a buffer would go
+  // unnoticed and the cut-off file would replace the old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    return fail(file);
+  }
   const QByteArray bytes = QByteArray::fromStdString(text);
-  if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
-    return true;
+  qint64 written = 0;
+  while (written < bytes.size()) {
+    // A partial write is followed by one for the rest, which reports why
+    // it cannot go on.
+    const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+    if (n <= 0) {
+      fail(file);
+      file.cancelWriting();
+      return false;
+    }
+    written += n;
   }
-  if (reason != nullptr) {
-    *reason = file.errorString();
-  }
-  file.cancelWriting();
-  return false;
+  return file.commit() || fail(file);
 }
 
 MonthPrinting::MonthPrinting(Vantor& window, settings::SettingsStore& store, const Platform& platform)
