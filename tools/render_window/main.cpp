@@ -50,7 +50,7 @@ class NoFiles final : public ui::FileDialogs {
 };
 class NoPrint final : public ui::PrintDialog {
  public:
-  bool exec(QWidget*, QPrinter&) override { return false; }
+  Choice exec(QWidget*, QPrinter&) override { return Choice::Cancel; }
 };
 class FixedClock final : public ui::Clock {
  public:
