@@ -176,7 +176,11 @@ QString MonthPrinting::ChooseLogFile() {
   // The suggestion carries the filter's extension, so the saved log shows
   // up in the Open dialog's list of log files.
   const QString suggestion = QDir(startFolder()).filePath(qs(name) + QStringLiteral(".txt"));
-  return platform_.files.saveFileName(&window_, kSaveLogTitle, suggestion, kLogFilter);
+  const QString chosen = platform_.files.saveFileName(&window_, kSaveLogTitle, suggestion, kLogFilter);
+  if (!chosen.isEmpty()) {
+    lastFolder_ = QFileInfo(chosen).absolutePath();
+  }
+  return chosen;
 }
 
 void MonthPrinting::OpenLogFile() {
@@ -185,6 +189,7 @@ void MonthPrinting::OpenLogFile() {
   if (path.isEmpty()) {
     return;
   }
+  lastFolder_ = QFileInfo(path).absolutePath();
   // The user's default text editor; a failure to start it ends silently.
   platform_.browser.open(QUrl::fromLocalFile(path));
 }
@@ -196,8 +201,15 @@ void MonthPrinting::focusMonthScroll() {
 }
 
 QString MonthPrinting::startFolder() const {
+  // The folder of the last log this run, else Documents where there is
+  // one, else home: a missing folder would be taken for a file name.
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return documents.isEmpty() ? QDir::homePath() : documents;
+  for (const QString& folder : {lastFolder_, documents}) {
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+      return folder;
+    }
+  }
+  return QDir::homePath();
 }
 
 }  // namespace quillmoor::ui

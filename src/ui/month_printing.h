@@ -67,6 +67,7 @@ class MonthPrinting : public QObject {
   settings::SettingsStore& store_;
   Platform platform_;
   bool saveLogRequested_ = false;
+  QString lastFolder_;  // of the last log saved or opened this run
 };
 
 }  // namespace quillmoor::ui

@@ -302,6 +302,13 @@ void MonthPrintingTest::saveItemWritesTheLogWithoutPrintDialog() {
   h.trigger("PrintCtl");
   QCOMPARE(h.print.opened, 1);
   QCOMPARE(h.files.saves.size(), 2);
+  // The first suggestion sat in a folder that exists; the dialogs now start
+  // where the log went.
+  QVERIFY(QFileInfo(QFileInfo(h.files.saves[0].folder).absolutePath()).isDir());
+  QCOMPARE(QFileInfo(h.files.saves[1].folder).absolutePath(), QFileInfo(log).absolutePath());
+  h.trigger("OpenCntl");
+  QCOMPARE(h.files.opens.size(), 1);
+  QCOMPARE(h.files.opens[0].folder, QFileInfo(log).absolutePath());
 }
 
 void MonthPrintingTest::cancellingWritesAndPrintsNothing() {
