@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 
 #include "output/month_text.h"
 #include "settings/catalogue.h"
