@@ -1,5 +1,6 @@
 #include "ui/sun_moon_info.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QShowEvent>
@@ -18,6 +19,7 @@
 #include "predict/month_model.h"
 #include "settings/catalogue.h"
 #include "settings/value_parse.h"
+#include "ui/lunar_info.h"
 #include "ui/moon_phase_pictures.h"
 #include "ui/vantor.h"
 
@@ -158,6 +160,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
         const double y = page.top() + 5.0 + 4.0 * i;
         p.drawLine(QPointF(page.left() + 3.0, y), QPointF(page.right() - 3.0, y));
       }
+      break;
+    }
+    case Glyph::Next: {
+      // An arrow to the right: the next page.
+      p.drawLine(c + QPointF(-7.0, 0.0), c + QPointF(6.0, 0.0));
+      p.drawLine(c + QPointF(6.0, 0.0), c + QPointF(2.0, -4.0));
+      p.drawLine(c + QPointF(6.0, 0.0), c + QPointF(2.0, 4.0));
       break;
     }
   }
@@ -365,7 +374,7 @@ void SunMoonInfo::buildWindow() {
   effectButton_ = new PictureButton(PictureButton::Glyph::Effect, this);
   effectButton_->setObjectName(QStringLiteral("EffectButton"));
   effectButton_->setGeometry(2760 / kTwipsPerPixel, kButtonY, 44, 26);
-  effectButton_->setEnabled(false);  // the Solunar Effect window comes later
+  connect(effectButton_, &QAbstractButton::clicked, this, &SunMoonInfo::EffectButton_Click);
   commandClose_ = new QPushButton(QStringLiteral("Close"), this);
   commandClose_->setObjectName(QStringLiteral("CommandClose"));
   commandClose_->setGeometry(kWidth - 14 - 54, kButtonY + 1, 54, 24);
@@ -694,6 +703,9 @@ void SunMoonInfo::showSelectedDay() {
   // The activation event also refreshes, but it may come later or not at
   // all (the window may already be active); the click must show its day now.
   RefreshSolunarInformation();
+  if (LunarInfo* lunar = lunarInfo_.data(); lunar != nullptr && lunar->isVisible()) {
+    lunar->showForDay();
+  }
 }
 
 bool SunMoonInfo::event(QEvent* event) {
@@ -724,6 +736,9 @@ void SunMoonInfo::closeEvent(QCloseEvent* event) {
   // Nothing that depends on this day outlives the window.
   sunInfoUpdate_.stop();
   arrowTimer_.stop();
+  if (LunarInfo* lunar = lunarInfo_.data(); lunar != nullptr) {
+    lunar->unload();
+  }
   if (timeEntryOpen()) {
     solunarTime_->close();
   }
@@ -738,6 +753,21 @@ void SunMoonInfo::TimeButton_Click() {
   solunarTime_->show();
   solunarTime_->raise();
   solunarTime_->activateWindow();
+}
+
+void SunMoonInfo::EffectButton_Click() {
+  effectButton_->setLook(PictureButton::Look::Down);
+  arrowTimer_.start();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  commandClose_->setFocus();
+  QApplication::restoreOverrideCursor();
+  LunarInfo* lunar = lunarInfo_.data();
+  if (lunar == nullptr) {
+    lunar = new LunarInfo(*this, owner_, store_);
+    lunarInfo_ = lunar;
+    owner_.setOwnedWindow(OwnedWindow::SolunarEffect, lunar);
+  }
+  lunar->showForDay();
 }
 
 void SunMoonInfo::CommandClose_Click() {
