@@ -73,7 +73,7 @@ class LunarInfo : public QWidget {
   const TideArea& tides() const { return tides_; }
 
   const astro::SolunarEffect& effect() const { return effect_; }
-  const ActivityChart& chart() const { return *chart_; }
+  const ActivityChart* chart() const { return chart_; }
   QString statusText() const;
   QTimer& arrowTimer() { return arrowTimer_; }
 

@@ -755,6 +755,8 @@ void SunMoonInfo::TimeButton_Click() {
   solunarTime_->activateWindow();
 }
 
+LunarInfo* SunMoonInfo::lunarInfo() const { return lunarInfo_.data(); }
+
 void SunMoonInfo::EffectButton_Click() {
   effectButton_->setLook(PictureButton::Look::Down);
   arrowTimer_.start();

@@ -66,7 +66,7 @@ class SunMoonInfo : public QWidget {
   // nothing before a day was chosen.
   std::optional<astro::SolunarInput> currentInput() const;
   // The Solunar Effect window while it is loaded.
-  LunarInfo* lunarInfo() const { return lunarInfo_.data(); }
+  LunarInfo* lunarInfo() const;
 
   // The answer to a day click: load when needed, show, refresh.
   void showSelectedDay();
