@@ -87,11 +87,11 @@ void ActivityChart::paintEvent(QPaintEvent*) {
   const QRectF plot(px(left, kPlotTop), px(right, kPlotBottom));
 
   // Day light and night: the hours between the sun marks are lighter.
-  p.fillRect(plot, QColor(0xD6, 0xD6, 0xFF));
+  p.fillRect(plot, QColor(0xEE, 0xEE, 0xFF));
   const ChartLine& rise = lines_[SunRise];
   const ChartLine& set = lines_[SunSet];
   if (rise.visible && set.visible && rise.x1 < set.x1) {
-    const QColor night(0xA8, 0xA8, 0xE4);
+    const QColor night(0xB4, 0xB4, 0xE6);
     p.fillRect(QRectF(plot.topLeft(), QPointF(rise.x1 * kTwip, plot.bottom())), night);
     p.fillRect(QRectF(QPointF(set.x1 * kTwip, plot.top()), plot.bottomRight()), night);
   }

@@ -12,7 +12,7 @@
 #include <QStatusBar>
 
 #include "settings/catalogue.h"
-#include "settings/value_parse.h"
+#include "settings/stored_values.h"
 #include "ui/effect_widgets.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
@@ -95,8 +95,7 @@ LunarInfo::LunarInfo(SunMoonInfo& info, Vantor& owner, settings::SettingsStore& 
   // Load.
   restored_ = restoreWindowPlace(store_, keys::kLunarInfoPosition, size());
   move(restored_.pos);
-  activitySlider_->setValue(
-      static_cast<int>(settings::leadingInteger(store_.read(keys::kActivityTimeAdjustment))));
+  activitySlider_->setValue(settings::ReadStoredInteger(store_, keys::kActivityTimeAdjustment));
   activitySliderDisplay_->setText(qs(astro::ActivityShiftText(activitySlider_->value())));
   // Connected after the load so that loading is no adjustment.
   connect(majorScroll_, &QScrollBar::valueChanged, this, &LunarInfo::lengthChanged);
@@ -460,10 +459,8 @@ void LunarInfo::Activate() {
     // First activation since the load: the stored lengths. A changed value
     // shows itself and activates again through its change handling.
     lengthsLoaded_ = true;
-    majorScroll_->setValue(
-        static_cast<int>(settings::leadingInteger(store_.read(keys::kActivityMajorPeriod))));
-    minorScroll_->setValue(
-        static_cast<int>(settings::leadingInteger(store_.read(keys::kActivityMinorPeriod))));
+    majorScroll_->setValue(settings::ReadStoredInteger(store_, keys::kActivityMajorPeriod));
+    minorScroll_->setValue(settings::ReadStoredInteger(store_, keys::kActivityMinorPeriod));
   }
   showLengths();
   setStatusText(qs(effect_.TidalRangeDescription));

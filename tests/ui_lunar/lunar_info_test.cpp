@@ -298,6 +298,23 @@ class LunarInfoTest : public QObject {
     QCOMPARE(h.text("MajorTime1"), QStringLiteral("09:15 - 11:45"));
   }
 
+  // A hand-edited store: a length out of range reads as its default, as
+  // the command line reads it.
+  void storedAdjustmentsAreReadWithinTheirRanges() {
+    Harness h(kJune2024, [](settings::MemoryStore& s) {
+      s.save(keys::kActivityMajorPeriod, "30");
+      s.save(keys::kActivityMinorPeriod, "6");
+      s.save(keys::kActivityTimeAdjustment, "4");
+    });
+    h.clickDay(22);
+    QVERIFY(h.openEffect() != nullptr);
+    QCOMPARE(h.control<QScrollBar>("MajorScroll")->value(), 8);
+    QCOMPARE(h.control<QScrollBar>("MinorScroll")->value(), 6);
+    QCOMPARE(h.text("MinorPeriod"), QStringLiteral(" 1.5"));
+    QCOMPARE(h.text("ActivitySliderDisplay"), QStringLiteral("+ 2"));
+    QCOMPARE(h.text("MajorTime1"), QStringLiteral("13:00 - 15:00"));
+  }
+
   void closingTheInformationWindowUnloadsWithoutStoring() {
     Harness h(kJune2024);
     h.clickDay(22);
