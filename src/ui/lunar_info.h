@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <vector>
 
 #include "astro/solunar_effect.h"
 #include "settings/settings_store.h"
+#include "ui/hover_table.h"
 #include "ui/solunar_time.h"
 
 class QGroupBox;
@@ -92,12 +92,7 @@ class LunarInfo : public QWidget {
 
  private:
   enum class HoverKind { StatusOnly, StatusAndHint, Gauge };
-  struct Hover {
-    QWidget* widget;
-    HoverKind kind;
-    QString status;
-    QString hint;
-  };
+  using Hover = HoverTable<HoverKind>::Entry;
 
   void buildWindow();
   void buildActivityFrame();
@@ -126,7 +121,7 @@ class LunarInfo : public QWidget {
   TideArea tides_;
 
   QTimer arrowTimer_;
-  std::vector<Hover> hovers_;
+  HoverTable<HoverKind> hovers_{this};
 
   QGroupBox* activityFrame_ = nullptr;
   QGroupBox* tideFrame_ = nullptr;

@@ -481,28 +481,15 @@ void SunMoonInfo::buildWindow() {
 }
 
 void SunMoonInfo::addHover(QWidget* widget, HoverKind kind, QString status, QString hint) {
-  widget->setMouseTracking(true);
-  widget->installEventFilter(this);
-  hovers_.push_back({widget, kind, std::move(status), std::move(hint)});
+  hovers_.add(widget, kind, std::move(status), std::move(hint));
 }
 
 bool SunMoonInfo::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::Enter && type != QEvent::MouseMove) {
-    return QWidget::eventFilter(watched, event);
+  if (const auto stop =
+          hovers_.handle(watched, event, [this](const Hover& hover) { hoverOver(hover); })) {
+    return *stop;
   }
-  for (const Hover& hover : hovers_) {
-    if (hover.widget == watched) {
-      hoverOver(hover);
-      // A control's own move must not reach the background behind it,
-      // which would clear what the control just showed.
-      if (type == QEvent::MouseMove) {
-        return !static_cast<QMouseEvent*>(event)->buttons();
-      }
-      return false;
-    }
-  }
-  if (type == QEvent::MouseMove &&
+  if (event->type() == QEvent::MouseMove &&
       (watched == sunFrame_ || watched == moonFrame_ || watched == statusPanel_->parent())) {
     backgroundMove();
   }

@@ -14,6 +14,7 @@
 
 #include "astro/solunar_day.h"
 #include "settings/settings_store.h"
+#include "ui/hover_table.h"
 #include "ui/platform.h"
 #include "ui/solunar_time.h"
 
@@ -89,12 +90,7 @@ class SunMoonInfo : public QWidget {
 
  private:
   enum class HoverKind { StatusOnly, StatusAndHint, TimeLabel, TimeField };
-  struct Hover {
-    QWidget* widget;
-    HoverKind kind;
-    QString status;
-    QString hint;
-  };
+  using Hover = HoverTable<HoverKind>::Entry;
 
   void buildWindow();
   void addHover(QWidget* widget, HoverKind kind, QString status = {}, QString hint = {});
@@ -121,7 +117,7 @@ class SunMoonInfo : public QWidget {
 
   QTimer sunInfoUpdate_;
   QTimer arrowTimer_;
-  std::vector<Hover> hovers_;
+  HoverTable<HoverKind> hovers_{this};
   // A child of this window: it lives exactly as long.
   SolunarTime* solunarTime_ = nullptr;
   // Loaded by the effect button; deletes itself when unloaded.
