@@ -343,6 +343,20 @@ class LunarInfoTest : public QObject {
     QCOMPARE(h.text("MajorTime1"), QStringLiteral("11:00 - 13:00"));
   }
 
+  // Shutdown closes the window like the Information window does: nothing
+  // of it is stored.
+  void exitingTheProgramStoresNoAdjustment() {
+    Harness h(kJune2024);
+    h.clickDay(22);
+    QVERIFY(h.openEffect() != nullptr);
+    h.control<QScrollBar>("MinorScroll")->setValue(9);
+    h.vantor->Exit_Click();
+    QTRY_VERIFY(h.info->lunarInfo() == nullptr);
+    QVERIFY(!stored(h.store, keys::kActivityMinorPeriod));
+    QVERIFY(!stored(h.store, keys::kLunarInfoPosition.top));
+    QVERIFY(stored(h.store, keys::kVantorPosition.top));
+  }
+
   void aDayClickRefreshesBothWindows() {
     Harness h(kJune2024);
     h.clickDay(22);
