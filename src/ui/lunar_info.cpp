@@ -77,7 +77,8 @@ LunarInfo::LunarInfo(SunMoonInfo& info, Vantor& owner, settings::SettingsStore& 
                          Qt::WindowCloseButtonHint),
       info_(info),
       owner_(owner),
-      store_(store) {
+      store_(store),
+      placement_(store, keys::kLunarInfoPosition) {
   setObjectName(QStringLiteral("LunarInfo"));
   setWindowTitle(QStringLiteral("Solunar Effect"));
   setAttribute(Qt::WA_StyledBackground, true);
@@ -93,8 +94,7 @@ LunarInfo::LunarInfo(SunMoonInfo& info, Vantor& owner, settings::SettingsStore& 
   connect(&arrowTimer_, &QTimer::timeout, this, &LunarInfo::ArrowTimer_Timer);
 
   // Load.
-  restored_ = restoreWindowPlace(store_, keys::kLunarInfoPosition, size());
-  move(restored_.pos);
+  placement_.restore(*this);
   activitySlider_->setValue(settings::ReadStoredInteger(store_, keys::kActivityTimeAdjustment));
   activitySliderDisplay_->setText(qs(astro::ActivityShiftText(activitySlider_->value())));
   // Connected after the load so that loading is no adjustment.
@@ -565,7 +565,7 @@ void LunarInfo::GenerateReport_Click() {
 }
 
 void LunarInfo::storeAdjustments() {
-  storeWindowPlace(store_, keys::kLunarInfoPosition, restored_, pos());
+  placement_.store(*this);
   store_.save(keys::kActivityMajorPeriod, std::to_string(majorScroll_->value()));
   store_.save(keys::kActivityMinorPeriod, std::to_string(minorScroll_->value()));
   store_.save(keys::kActivityTimeAdjustment, std::to_string(activitySlider_->value()));
@@ -582,9 +582,9 @@ void LunarInfo::unload() {
 }
 
 void LunarInfo::closeEvent(QCloseEvent* event) {
-  // The title bar's close button is the window's OK.
-  if (event->spontaneous() && !unloading_) {
-    storeAdjustments();
+  // The title bar's close does what OK does.
+  if (RouteTitleBarClose(*this, event, [this] { OkCmd_Click(); })) {
+    return;
   }
   unloading_ = true;
   arrowTimer_.stop();

@@ -12,7 +12,7 @@
 #include "astro/solunar_effect.h"
 #include "settings/settings_store.h"
 #include "ui/hover_table.h"
-#include "ui/solunar_time.h"
+#include "ui/window_placement.h"
 
 class QGroupBox;
 class QLabel;
@@ -114,7 +114,7 @@ class LunarInfo : public QWidget {
   SunMoonInfo& info_;
   Vantor& owner_;
   settings::SettingsStore& store_;
-  WindowPlace restored_;
+  WindowPlacement placement_;
   bool lengthsLoaded_ = false;
   bool unloading_ = false;
   astro::SolunarEffect effect_;

@@ -3,6 +3,7 @@
 // window. The clock and the store are the test's own.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -296,6 +297,26 @@ class LunarInfoTest : public QObject {
     QCOMPARE(h.text("ActivitySliderDisplay"), QStringLiteral("-1.5"));
     // 12:00 moved 90 minutes earlier, 2.5 hours long.
     QCOMPARE(h.text("MajorTime1"), QStringLiteral("09:15 - 11:45"));
+  }
+
+  // The window manager's close button does what OK does.
+  void titleBarCloseDoesWhatOkDoes() {
+    Harness h(kJune2024);
+    h.clickDay(22);
+    LunarInfo* lunar = h.openEffect();
+    QVERIFY(lunar != nullptr);
+    h.control<QScrollBar>("MajorScroll")->setValue(11);
+    h.control<QSlider>("ActivitySlider")->setValue(-1);
+    lunar->move(60, 30);
+    QCloseEvent fromWindowManager;
+    QCoreApplication::sendEvent(lunar->windowHandle(), &fromWindowManager);
+    QTRY_VERIFY(h.info->lunarInfo() == nullptr);
+    QCOMPARE(h.store.read(keys::kActivityMajorPeriod), std::string("11"));
+    QCOMPARE(h.store.read(keys::kActivityMinorPeriod), std::string("4"));
+    QCOMPARE(h.store.read(keys::kActivityTimeAdjustment), std::string("-1"));
+    QCOMPARE(h.store.read(keys::kLunarInfoPosition.top), std::string("450"));
+    QCOMPARE(h.store.read(keys::kLunarInfoPosition.left), std::string("900"));
+    QVERIFY(h.info->isVisible());
   }
 
   // A hand-edited store: a length out of range reads as its default, as
