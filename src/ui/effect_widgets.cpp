@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <cmath>
+#include <numbers>
 
 namespace quillmoor::ui {
 namespace {
@@ -193,7 +194,7 @@ void RangeGauge::paintEvent(QPaintEvent*) {
   p.drawEllipse(c, r, r);
 
   const auto at = [&c](double angleDeg, double radius) {
-    const double a = angleDeg * M_PI / 180.0;
+    const double a = angleDeg * std::numbers::pi / 180.0;
     return QPointF(c.x() + radius * std::sin(a), c.y() - radius * std::cos(a));
   };
   // The range ring: widest at spring tides, narrowest at neap tides.
@@ -202,7 +203,7 @@ void RangeGauge::paintEvent(QPaintEvent*) {
   constexpr int kSteps = 112;
   for (int i = 0; i <= kSteps; ++i) {
     const double v = astro::kRangeGaugeMax * static_cast<double>(i) / kSteps;
-    const double range = 0.5 * (1.0 + std::cos(2.0 * M_PI * (v - astro::kSpringTideValue) /
+    const double range = 0.5 * (1.0 + std::cos(2.0 * std::numbers::pi * (v - astro::kSpringTideValue) /
                                                astro::kRangeGaugeMax));
     const QPointF q = at(needleAngle(v), outer - 1.5 - 7.0 * range);
     if (i == 0) {
