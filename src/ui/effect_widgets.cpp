@@ -159,7 +159,8 @@ void AxisCaption::paintEvent(QPaintEvent*) {
   p.setFont(font());
   const QStringList digits = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
   for (qsizetype i = 0; i < digits.size(); ++i) {
-    const double x = ChartXOfMinutes((firstHour_ + static_cast<double>(i)) * 60.0) * kTwip - this->x();
+    const double hour = firstHour_ + static_cast<double>(i);
+    const double x = ChartXOfMinutes(hour * 60.0) * kTwip - this->x();
     const QRectF cell(x - 6.0, 0.0, 12.0, height());
     p.drawText(cell, Qt::AlignHCenter | Qt::AlignTop, digits[i]);
   }
@@ -203,8 +204,9 @@ void RangeGauge::paintEvent(QPaintEvent*) {
   constexpr int kSteps = 112;
   for (int i = 0; i <= kSteps; ++i) {
     const double v = astro::kRangeGaugeMax * static_cast<double>(i) / kSteps;
-    const double range = 0.5 * (1.0 + std::cos(2.0 * std::numbers::pi * (v - astro::kSpringTideValue) /
-                                               astro::kRangeGaugeMax));
+    const double phase =
+        2.0 * std::numbers::pi * (v - astro::kSpringTideValue) / astro::kRangeGaugeMax;
+    const double range = 0.5 * (1.0 + std::cos(phase));
     const QPointF q = at(needleAngle(v), outer - 1.5 - 7.0 * range);
     if (i == 0) {
       ring.moveTo(q);

@@ -275,7 +275,8 @@ void LunarInfo::buildActivityFrame() {
   };
   constexpr int kCaptionY = 1500 / kTwipsPerPixel + 1;
   auto* label1 = label(QStringLiteral("Label1"), QStringLiteral("Time"),
-                       QRect(0, kCaptionY + 12, 27, 12), "length", Qt::AlignLeft | Qt::AlignVCenter);
+                       QRect(0, kCaptionY + 12, 27, 12), "length",
+                       Qt::AlignLeft | Qt::AlignVCenter);
   auto* label17 =
       caption(QStringLiteral("Label17"), QStringLiteral("0  1  2  3  4  5  6  7  8  9  1  1"), 0,
               11, kCaptionY);

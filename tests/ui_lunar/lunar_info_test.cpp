@@ -408,11 +408,13 @@ class LunarInfoTest : public QObject {
       QString hint;
     };
     const Hover hovers[] = {
-        {"MajorLabel", QStringLiteral("Usually longer but generally less intense than Minor Periods"),
+        {"MajorLabel",
+         QStringLiteral("Usually longer but generally less intense than Minor Periods"),
          QStringLiteral("The major activity period occurs when the Moon is in an upper-transit "
                         "(MoonUp or 0 degrees azimuth) or in a lower-transit (MoonDown or 180 "
                         "degrees azimuth).")},
-        {"MinorLabel", QStringLiteral("Usually shorter but generally more intense than Major Periods"),
+        {"MinorLabel",
+         QStringLiteral("Usually shorter but generally more intense than Major Periods"),
          QStringLiteral("The minor activity period when the Moon is rising (MoonRise) or when the "
                         "Moon is setting (MoonSet) on the horizon.")},
         {"MajorTime1", QStringLiteral("Major Period 1"), QString()},
