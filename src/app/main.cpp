@@ -2,10 +2,13 @@
 // main window, which owns every other window and runs the timers.
 #include <QApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QMessageBox>
 #include <clocale>
 #include <QTimer>
 
+#include "app/program_files_log.h"
+#include "paths/program_folder.h"
 #include "settings/qt/qsettings_store.h"
 #include "ui/qt_platform.h"
 #include "ui/sun_moon_info.h"
@@ -18,6 +21,8 @@ int main(int argc, char* argv[]) {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setOrganizationName(QStringLiteral("Quillmoor"));
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+  // Matches the installed launcher, so desktops show its icon for our windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quillmoor.Quillmoor"));
   // Shutdown goes through the main window's Exit, never through the
   // closing of some other last window.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -27,13 +32,17 @@ int main(int argc, char* argv[]) {
   // first save rewrites it without the lines Qt could not read.
   const QString damagedCopy =
       store.keepDamagedCopy(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-  quillmoor::ui::QtPlatform platform(QCoreApplication::applicationDirPath());
+  // Beside the executable in the build tree, share/quillmoor when installed.
+  const QString programFolder = QFile::decodeName(quillmoor::paths::RunningProgramFolder().c_str());
+  quillmoor::app::LogProgramFiles(programFolder);
+  quillmoor::ui::QtPlatform platform(programFolder);
   quillmoor::ui::Vantor vantor(store, platform.platform());
   // A child of the main window, which owns it and closes it at shutdown.
   new quillmoor::ui::SunMoonInfo(vantor, store, platform.platform());
   QObject::connect(&vantor, &quillmoor::ui::Vantor::programEnded, &app,
                    [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
   vantor.show();
+  QTimer::singleShot(0, &vantor, [] { quillmoor::app::LogStarted(); });
   if (!damagedCopy.isEmpty()) {
     QMessageBox::warning(&vantor, QStringLiteral("Quillmoor"),
                          QStringLiteral("Your settings file could not be read completely, so settings "

@@ -13,12 +13,14 @@
 #include <QApplication>
 #include <clocale>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
 
+#include "paths/program_folder.h"
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
 #include "ui/lunar_info.h"
@@ -147,7 +149,7 @@ int main(int argc, char* argv[]) {
   FixedZone zone;
   const ui::Platform platform{messages, colors,  files, print,
                               clock,    programs, browser, zone,
-                              QCoreApplication::applicationDirPath()};
+                              QFile::decodeName(paths::RunningProgramFolder().c_str())};
 
   ui::Vantor vantor(store, platform);
   auto* info = new ui::SunMoonInfo(vantor, store, platform);
