@@ -34,5 +34,7 @@ struct CliEnvironment {
 
 // args excludes the program name. Returns the process exit status.
 int RunCli(const std::vector<std::string>& args, const CliEnvironment& env);
+// The same, with the place list "location.csv" that --place looks names up in.
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, const std::string& locationList);
 
 }  // namespace quillmoor::cli

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,7 +33,11 @@ int main(int argc, char* argv[]) {
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
                                            stamp};
-  const int status = quillmoor::cli::RunCli(args, env);
+  // The place list sits beside the program.
+  std::error_code error;
+  const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
+  const std::string locationList = (self.parent_path() / "location.csv").string();
+  const int status = quillmoor::cli::RunCli(args, env, locationList);
   std::cout.flush();
   return std::cout.good() ? status : 1;
 }

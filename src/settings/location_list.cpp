@@ -1,5 +1,6 @@
 #include "settings/location_list.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -294,6 +295,75 @@ LocationCheck CheckLocationForm(const LocationForm& input) {
   check.place.abbreviation = form.abbreviation;
   check.place.hemisphere = form.latitudeDir == "N" ? "N" : "S";
   return check;
+}
+
+}  // namespace quillmoor::settings
+
+namespace quillmoor::settings {
+
+namespace {
+
+std::string folded(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+PlaceLookup FindPlace(const LocationList& list, std::string_view name) {
+  constexpr std::size_t kMostSuggestions = 5;
+  PlaceLookup found;
+  const std::string wanted = folded(TrimBlanks(name));
+  std::vector<const ListEntry*> prefixed;
+  std::vector<const ListEntry*> containing;
+  for (const ListEntry& entry : list.entries) {
+    const std::string shown = folded(entry.shownName());
+    if (shown == wanted) {
+      found.entry = &entry;
+      return found;
+    }
+    if (shown.rfind(wanted, 0) == 0) prefixed.push_back(&entry);
+    if (shown.find(wanted) != std::string::npos) containing.push_back(&entry);
+  }
+  if (prefixed.size() == 1 && !wanted.empty()) {
+    found.entry = prefixed.front();
+    return found;
+  }
+  found.ambiguous = prefixed.size() > 1;
+  std::vector<const ListEntry*> close = !prefixed.empty() ? prefixed : containing;
+  if (close.empty()) {
+    // Nothing shares the text: the names nearest to it in spelling.
+    std::vector<std::pair<std::size_t, const ListEntry*>> ranked;
+    for (const ListEntry& entry : list.entries) {
+      const std::string shown = folded(entry.shownName());
+      ranked.emplace_back(editDistance(wanted, shown.substr(0, wanted.size())), &entry);
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [distance, entry] : ranked) close.push_back(entry);
+  }
+  for (std::size_t i = 0; i < close.size() && i < kMostSuggestions; ++i) {
+    found.suggestions.push_back(close[i]->shownName());
+  }
+  return found;
 }
 
 }  // namespace quillmoor::settings

@@ -101,3 +101,16 @@ struct LocationCheck {
 LocationCheck CheckLocationForm(const LocationForm& form);
 
 }  // namespace quillmoor::settings
+
+namespace quillmoor::settings {
+
+// A place looked up by name: the exact name (case-insensitive), else the one
+// name it begins. Otherwise up to five close names to suggest.
+struct PlaceLookup {
+  const ListEntry* entry = nullptr;
+  bool ambiguous = false;
+  std::vector<std::string> suggestions;
+};
+PlaceLookup FindPlace(const LocationList& list, std::string_view name);
+
+}  // namespace quillmoor::settings
