@@ -5,12 +5,14 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QValidator>
+#include <QVBoxLayout>
 #include <cmath>
 
 #include "settings/catalogue.h"
@@ -151,38 +153,46 @@ void Location::buildWindow() {
     box->installEventFilter(this);
   }
 
-  auto* grid = new QGridLayout(this);
-  grid->addWidget(selectLocation_, 0, 0, 1, 5);
-  grid->addWidget(wxtideLocations_, 0, 5);
-  grid->addWidget(new QLabel(QStringLiteral("Latitude"), this), 1, 0);
-  grid->addWidget(latitudeTxt_, 1, 1);
-  grid->addWidget(locLatDir_, 1, 2);
-  grid->addWidget(hemisphereTxt_, 1, 3, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Longitude"), this), 2, 0);
-  grid->addWidget(longitudeTxt_, 2, 1);
-  grid->addWidget(locLonDir_, 2, 2);
-  grid->addWidget(tmZone_, 2, 3);
-  grid->addWidget(timeZnTxt_, 2, 4);
-  auto* setting = new QGridLayout;
-  setting->addWidget(new QLabel(QStringLiteral("Latitude"), this), 0, 0);
+  // The chosen entry above, the setting that OK stores below.
+  auto* entryFrame = new QGroupBox(QStringLiteral("List entry"), this);
+  auto* entry = new QGridLayout(entryFrame);
+  entry->addWidget(new QLabel(QStringLiteral("Latitude"), entryFrame), 0, 0);
+  entry->addWidget(latitudeTxt_, 0, 1);
+  entry->addWidget(locLatDir_, 0, 2);
+  entry->addWidget(hemisphereTxt_, 0, 3, 1, 2);
+  entry->addWidget(new QLabel(QStringLiteral("Longitude"), entryFrame), 1, 0);
+  entry->addWidget(longitudeTxt_, 1, 1);
+  entry->addWidget(locLonDir_, 1, 2);
+  entry->addWidget(tmZone_, 1, 3);
+  entry->addWidget(timeZnTxt_, 1, 4);
+  entry->setColumnStretch(4, 1);
+  auto* settingFrame = new QGroupBox(QStringLiteral("Location Setting"), this);
+  auto* setting = new QGridLayout(settingFrame);
+  setting->addWidget(new QLabel(QStringLiteral("Latitude"), settingFrame), 0, 0);
   setting->addWidget(latitudeSetting_, 0, 1);
   setting->addWidget(latSetDirCmd_, 0, 2);
-  setting->addWidget(new QLabel(QStringLiteral("Longitude"), this), 1, 0);
+  setting->addWidget(new QLabel(QStringLiteral("Longitude"), settingFrame), 1, 0);
   setting->addWidget(longitudeSetting_, 1, 1);
   setting->addWidget(lonSetDirCmd_, 1, 2);
-  setting->addWidget(new QLabel(QStringLiteral("Location"), this), 2, 0);
+  setting->addWidget(new QLabel(QStringLiteral("Location"), settingFrame), 2, 0);
   setting->addWidget(locationName_, 2, 1, 1, 3);
   setting->addWidget(nameLabel_, 2, 1, 1, 3);
-  setting->addWidget(new QLabel(QStringLiteral("Abbreviation"), this), 3, 0);
+  setting->addWidget(new QLabel(QStringLiteral("Abbreviation"), settingFrame), 3, 0);
   setting->addWidget(locationAbbrev_, 3, 1);
   setting->setColumnStretch(3, 1);
-  grid->addLayout(setting, 3, 0, 1, 6);
+  auto* top = new QHBoxLayout;
+  top->addWidget(selectLocation_, 1);
+  top->addWidget(wxtideLocations_);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   buttons->addWidget(okCommand_);
   buttons->addWidget(cancelCommand_);
-  grid->addLayout(buttons, 4, 0, 1, 6);
-  grid->setSizeConstraint(QLayout::SetFixedSize);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(top);
+  layout->addWidget(entryFrame);
+  layout->addWidget(settingFrame);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Location::open() {
