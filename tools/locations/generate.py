@@ -47,14 +47,20 @@ DEFAULT_PLACE = ("Sydney, Australia", -338667, 1512167, "10")
 
 # Country names that would read badly after "Place, ".
 COUNTRY_NAMES = {
+    "BN": "Brunei",
     "BQ": "Caribbean Netherlands",
     "CD": "DR Congo",
     "CG": "Congo",
+    "FK": "Falkland Islands",
     "FM": "Micronesia",
     "GB": "United Kingdom",
+    "MF": "Saint Martin",
     "PS": "Palestine",
+    "RU": "Russia",
     "SH": "Saint Helena",
+    "SX": "Sint Maarten",
     "US": "United States",
+    "VA": "Vatican City",
     "VG": "British Virgin Islands",
     "VI": "U.S. Virgin Islands",
     "XK": "Kosovo",
