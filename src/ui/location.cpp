@@ -97,6 +97,7 @@ void Location::buildWindow() {
   connect(selectLocation_, &QComboBox::activated, this, &Location::SelectLocation_Click);
   connect(completer, qOverload<const QString&>(&QCompleter::activated), this, &Location::chooseByName);
   selectLocation_->lineEdit()->installEventFilter(this);
+  selectLocation_->installEventFilter(this);
 
   wxtideLocations_ = new QCheckBox(QStringLiteral(" WXTIDE32"), this);
   wxtideLocations_->setObjectName(QStringLiteral("WXTIDE_Locations"));
@@ -202,6 +203,9 @@ void Location::open() {
   // The activation step also runs here: an already active window gets no
   // new activation.
   Form_Activate();
+  // The list has the focus first, its text ready to be typed over.
+  selectLocation_->setFocus();
+  selectLocation_->lineEdit()->selectAll();
 }
 
 bool Location::event(QEvent* event) {
@@ -213,7 +217,11 @@ bool Location::event(QEvent* event) {
 
 bool Location::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+    QLineEdit* box = qobject_cast<QLineEdit*>(watched);
+    if (watched == selectLocation_) {
+      box = selectLocation_->lineEdit();
+    }
+    if (box != nullptr) {
       // After the click that gave the focus has placed the cursor.
       QTimer::singleShot(0, box, &QLineEdit::selectAll);
     }
@@ -332,6 +340,9 @@ void Location::SelectLocation_Click(int index) {
     selectLocation_->setCurrentIndex(index);
   }
   okCommand_->setFocus();
+  // A choice from the completer's popup hands the focus back to the list
+  // once the popup closes: take it to OK after that.
+  QTimer::singleShot(0, okCommand_, [this] { okCommand_->setFocus(); });
 }
 
 void Location::message(const QString& text) {

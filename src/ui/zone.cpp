@@ -37,13 +37,15 @@ class BusyPointer {
   BusyPointer& operator=(const BusyPointer&) = delete;
 };
 
+// A vertical scroll bar's upper arrow (and the Up key) is its "sub" step,
+// whichever way its value is drawn: here it raises the value.
 int stepOf(int action) {
   switch (action) {
-    case QAbstractSlider::SliderSingleStepAdd:
-    case QAbstractSlider::SliderPageStepAdd:
-      return 1;
     case QAbstractSlider::SliderSingleStepSub:
     case QAbstractSlider::SliderPageStepSub:
+      return 1;
+    case QAbstractSlider::SliderSingleStepAdd:
+    case QAbstractSlider::SliderPageStepAdd:
       return -1;
     default:
       return 0;
@@ -56,7 +58,7 @@ QScrollBar* spinner(const QString& name, int maximum, QWidget* parent) {
   bar->setRange(0, maximum);
   bar->setSingleStep(1);
   bar->setPageStep(1);
-  // The upper arrow raises the value.
+  // Larger values sit higher, as the upper arrow raises them.
   bar->setInvertedAppearance(true);
   bar->setFixedSize(16, 34);
   return bar;

@@ -88,10 +88,11 @@ class Harness {
 
   void trigger(const char* action) { in<QAction>(vantor.get(), action)->trigger(); }
   void click(QWidget* window, const char* button) { QTest::mouseClick(in<QPushButton>(window, button), Qt::LeftButton); }
-  // One step of a spinner: +1 is its upper arrow.
+  // One step of a spinner: +1 is its upper arrow, which a vertical scroll
+  // bar reports as its "sub" step.
   void step(const char* bar, int delta) {
-    in<QScrollBar>(zoneWindow, bar)->triggerAction(delta > 0 ? QAbstractSlider::SliderSingleStepAdd
-                                                             : QAbstractSlider::SliderSingleStepSub);
+    in<QScrollBar>(zoneWindow, bar)->triggerAction(delta > 0 ? QAbstractSlider::SliderSingleStepSub
+                                                             : QAbstractSlider::SliderSingleStepAdd);
   }
   void setBox(const char* name, const QString& text) { in<QLineEdit>(location, name)->setText(text); }
   QString box(const char* name) const { return in<QLineEdit>(location, name)->text(); }
@@ -177,6 +178,19 @@ class ZoneLocationTest : public QObject {
     QCOMPARE(h.zoneText("ZoneMins"), QStringLiteral("00"));
     QCOMPARE(h.zoneText("TimeZoneBiasDesc"), QStringLiteral("[GMT + 11:00] "));
     QVERIFY(h.in<QPushButton>(h.zoneWindow, "ApplyCommand")->isEnabled());
+  }
+
+  void theUpperArrowRaisesTheValue() {
+    Harness h;
+    h.start();
+    h.zoneWindow->open();
+    QVERIFY(QTest::qWaitForWindowExposed(h.zoneWindow));
+    auto* hours = h.in<QScrollBar>(h.zoneWindow, "ZoneHrScroll");
+    QTest::mouseClick(hours, Qt::LeftButton, {}, QPoint(hours->width() / 2, 3));
+    QCOMPARE(h.zoneText("ZoneHrs"), QStringLiteral("11"));
+    QTest::mouseClick(hours, Qt::LeftButton, {}, QPoint(hours->width() / 2, hours->height() - 3));
+    QTest::mouseClick(hours, Qt::LeftButton, {}, QPoint(hours->width() / 2, hours->height() - 3));
+    QCOMPARE(h.zoneText("ZoneHrs"), QStringLiteral("09"));
   }
 
   void useTakesTheSystemZone_data() {
