@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -34,10 +36,18 @@ int main(int argc, char* argv[]) {
                                            {local.tm_hour, local.tm_min, local.tm_sec},
                                            stamp};
   // The place list sits beside the program.
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
+  std::error_code found;
+  const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", found);
   const std::string locationList = (self.parent_path() / "location.csv").string();
   const int status = quillmoor::cli::RunCli(args, env, locationList);
+  errno = 0;
   std::cout.flush();
-  return std::cout.good() ? status : 1;
+  if (!std::cout.good()) {
+    // A full disk or a closed pipe must not pass for success.
+    const int error = errno;
+    std::cerr << "quillmoor-cli: cannot write the output"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return 1;
+  }
+  return status;
 }
