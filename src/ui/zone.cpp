@@ -125,9 +125,7 @@ void Zone::buildWindow() {
     l->setAlignment(Qt::AlignCenter);
     l->setFixedSize(28, 22);
   }
-  // Hours run to 12 but a list entry may carry 13 or 14 (Tonga, Kiribati):
-  // the bar holds such a value, and steps from it wrap like any other.
-  zoneHrScroll_ = spinner(QStringLiteral("ZoneHrScroll"), 14, ownFrame);
+  zoneHrScroll_ = spinner(QStringLiteral("ZoneHrScroll"), settings::kMaxZoneHours, ownFrame);
   zoneMinScroll_ = spinner(QStringLiteral("ZoneMinScroll"), 59, ownFrame);
   connect(zoneHrScroll_, &QAbstractSlider::actionTriggered, this, [this](int action) {
     if (const int delta = stepOf(action); delta != 0) {
@@ -142,13 +140,15 @@ void Zone::buildWindow() {
   });
   connect(zoneHrScroll_, &QScrollBar::valueChanged, this, [this](int v) {
     zoneHrs_->setText(twoDigits(v));
-    if (v == settings::kMaxZoneHours) {
+    // Stepping to 12 hours clears the minutes; a stored 12:45 (Chatham
+    // Islands) is shown as it is.
+    if (v == settings::kMaxZoneHours && !FORM_LOADING) {
       setMinutes(0);
     }
     afterChange();
   });
   connect(zoneMinScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-    if (shownHours() == settings::kMaxZoneHours && v != 0) {
+    if (shownHours() == settings::kMaxZoneHours && v != 0 && !FORM_LOADING) {
       zoneMinScroll_->setValue(0);  // no minutes beyond twelve hours
       return;
     }

@@ -180,6 +180,18 @@ class ZoneLocationTest : public QObject {
     QVERIFY(h.in<QPushButton>(h.zoneWindow, "ApplyCommand")->isEnabled());
   }
 
+  void aStoredTwelveFortyFiveIsShownAsItIs() {
+    Harness h;
+    h.store.save(keys::kTimeZoneHrs, "12");
+    h.store.save(keys::kTimeZoneMin, "45");
+    h.start();
+    h.zoneWindow->open();
+    QCOMPARE(h.zoneText("ZoneHrs"), QStringLiteral("12"));
+    QCOMPARE(h.zoneText("ZoneMins"), QStringLiteral("45"));
+    h.click(h.zoneWindow, "OKCommand");
+    QCOMPARE(h.stored(keys::kTimeZoneMin), QStringLiteral("45"));
+  }
+
   void theUpperArrowRaisesTheValue() {
     Harness h;
     h.start();

@@ -169,7 +169,11 @@ def main():
     zoneinfo.reset_tzpath(["/usr/share/zoneinfo"])
     countries = country_names()
     regions = region_names()
-    places = [p for p in read_places() if p["country"] in countries]
+    # The program's zone setting holds at most 12 hours (and 12:45 at most);
+    # places ahead of that (Samoa, Tonga, Kiribati's Line Islands) are left out.
+    zones = {}
+    places = [p for p in read_places()
+              if p["country"] in countries and abs(standard_hours(p["zone"], zones)) <= 12.75]
     coast = Coast(LAND)
 
     by_country = {}
@@ -242,7 +246,6 @@ def main():
             if key not in records:
                 records[key] = (cut(name), p)
 
-    zones = {}
     default_key = DEFAULT_PLACE[0].casefold()
     lines = {}
     for key, (name, p) in records.items():
