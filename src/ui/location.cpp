@@ -70,7 +70,8 @@ Location::Location(Vantor& owner, settings::SettingsStore& store, const Platform
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       owner_(owner),
       store_(store),
-      platform_(platform) {
+      platform_(platform),
+      placement_(store, keys::kLocationPosition) {
   setObjectName(QStringLiteral("Location"));
   setWindowTitle(kCaption);
   buildWindow();
@@ -235,10 +236,8 @@ void Location::showEvent(QShowEvent* event) {
     wxtideLocations_->setVisible(!owner_.session().tideCommand.isEmpty());
     loadList(false);
     adjustSize();
-    restored_ = restoreWindowPlace(store_, keys::kLocationPosition, size());
-    move(restored_.pos);
+    placement_.restore(*this);
   }
-  closing_ = false;
   Form_Paint();
   QWidget::showEvent(event);
 }
@@ -390,7 +389,7 @@ void Location::OKCommand_Click() {
   store_.save(keys::kLatitude, settings::formatReal(place.latitude));
   store_.save(keys::kLocationDesc, place.name);
   store_.save(keys::kLocationAbbrev, place.abbreviation);
-  storeWindowPlace(store_, keys::kLocationPosition, restored_, pos());
+  placement_.store(*this);
 
   // A confirmed place never keeps daylight saving.
   session.zone.daylightSaving = 0;
@@ -411,18 +410,16 @@ void Location::OKCommand_Click() {
     // Tide stations carry no zone: the user sets it next.
     Q_EMIT owner_.timeZoneRequested();
   }
-  closing_ = true;
   close();
 }
 
-void Location::CancelCommand_Click() {
-  closing_ = true;
-  close();
-}
+void Location::CancelCommand_Click() { close(); }
 
 void Location::closeEvent(QCloseEvent* event) {
   // The title bar's close is Cancel: nothing is stored.
-  closing_ = true;
+  if (RouteTitleBarClose(*this, event, [this] { CancelCommand_Click(); })) {
+    return;
+  }
   QWidget::closeEvent(event);
 }
 

@@ -10,7 +10,7 @@
 #include "settings/location_list.h"
 #include "settings/settings_store.h"
 #include "ui/platform.h"
-#include "ui/solunar_time.h"
+#include "ui/window_placement.h"
 
 class QCheckBox;
 class QComboBox;
@@ -61,8 +61,7 @@ class Location : public QWidget {
   settings::LocationList list_;
   bool stations_ = false;
   bool loaded_ = false;
-  bool closing_ = false;
-  WindowPlace restored_;
+  WindowPlacement placement_;
 
   QComboBox* selectLocation_ = nullptr;
   QCheckBox* wxtideLocations_ = nullptr;

@@ -70,7 +70,8 @@ Zone::Zone(Vantor& owner, settings::SettingsStore& store, const Platform& platfo
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       owner_(owner),
       store_(store),
-      platform_(platform) {
+      platform_(platform),
+      placement_(store, keys::kZonePosition) {
   setObjectName(QStringLiteral("Zone"));
   setWindowTitle(kCaption);
   buildWindow();
@@ -284,10 +285,8 @@ void Zone::showEvent(QShowEvent* event) {
   if (!loaded_) {
     loaded_ = true;
     adjustSize();
-    restored_ = restoreWindowPlace(store_, keys::kZonePosition, size());
-    move(restored_.pos);
+    placement_.restore(*this);
   }
-  closing_ = false;
   Form_Paint();
   QWidget::showEvent(event);
 }
@@ -331,10 +330,9 @@ void Zone::OK_Click() {
   store_.save(keys::kTimeZoneMin, std::to_string(zone.minutes));
   store_.save(keys::kTimeZoneSgn, zone.sign);
   store_.save(keys::kDayLightSaving, std::to_string(zone.daylightSaving));
-  storeWindowPlace(store_, keys::kZonePosition, restored_, pos());
+  placement_.store(*this);
   // The Solunar Information window, when open, shows the zone at once.
   Q_EMIT owner_.solunarInformationRefreshRequested();
-  closing_ = true;
   close();
 }
 
@@ -348,16 +346,14 @@ void Zone::restoreStoredZone() {
 
 void Zone::Cancel_Click() {
   restoreStoredZone();
-  closing_ = true;
   close();
 }
 
 void Zone::closeEvent(QCloseEvent* event) {
   // The title bar's close is Cancel.
-  if (!closing_ && isVisible()) {
-    restoreStoredZone();
+  if (RouteTitleBarClose(*this, event, [this] { Cancel_Click(); })) {
+    return;
   }
-  closing_ = true;
   QWidget::closeEvent(event);
 }
 

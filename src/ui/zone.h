@@ -9,7 +9,7 @@
 #include "settings/settings_store.h"
 #include "settings/zone_editor.h"
 #include "ui/platform.h"
-#include "ui/solunar_time.h"
+#include "ui/window_placement.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -61,8 +61,7 @@ class Zone : public QWidget {
   settings::SettingsStore& store_;
   Platform platform_;
   bool loaded_ = false;
-  bool closing_ = false;
-  WindowPlace restored_;
+  WindowPlacement placement_;
 
   // True while the controls are refilled: no focus moves then.
   bool FORM_LOADING = false;

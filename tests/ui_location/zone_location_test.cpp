@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFile>
@@ -85,6 +86,12 @@ class Harness {
   QString zoneText(const char* name) const { return in<QLabel>(zoneWindow, name)->text(); }
   QString panel(int n) const { return in<StatusPanel>(vantor.get(), QStringLiteral("Panel_%1").arg(n).toLatin1())->text(); }
   QString stored(const settings::Key& key) const { return qs(store.read(key)); }
+
+  // The window manager's close button.
+  static void closeFromTitleBar(QWidget* window) {
+    QCloseEvent fromWindowManager;
+    QCoreApplication::sendEvent(window->windowHandle(), &fromWindowManager);
+  }
 
   void trigger(const char* action) { in<QAction>(vantor.get(), action)->trigger(); }
   void click(QWidget* window, const char* button) { QTest::mouseClick(in<QPushButton>(window, button), Qt::LeftButton); }
@@ -265,14 +272,17 @@ class ZoneLocationTest : public QObject {
     h.click(h.zoneWindow, "BiasMinus");
     h.click(h.zoneWindow, "ApplyCommand");
     QCOMPARE(h.vantor->session().zone.sign, std::string("-"));
-    h.zoneWindow->close();
+    h.closeFromTitleBar(h.zoneWindow);
+    QTRY_VERIFY(!h.zoneWindow->isVisible());
     QCOMPARE(h.vantor->session().zone.sign, std::string("+"));
+    QCOMPARE(h.panel(5), QStringLiteral("gmt+10:00"));
     QCOMPARE(h.written(), 0u);
 
     h.location->open();
     h.choose(QStringLiteral("Kathmandu, Nepal"));
-    h.location->close();
-    QVERIFY(!h.location->isVisible());
+    h.setBox("LatitudeSetting", QStringLiteral("12"));
+    h.closeFromTitleBar(h.location);
+    QTRY_VERIFY(!h.location->isVisible());
     QCOMPARE(h.written(), 0u);
     QCOMPARE(h.vantor->session().location.name, std::string("Sydney, Australia"));
   }
@@ -288,13 +298,15 @@ class ZoneLocationTest : public QObject {
     for (int i = 0; i < 5; ++i) h.step("ZoneHrScroll", -1);
     h.in<QCheckBox>(h.zoneWindow, "DayLightSaving")->click();
     QSignalSpy recomputed(h.vantor.get(), &Vantor::monthRecomputed);
+    h.zoneWindow->move(100, 40);
     h.click(h.zoneWindow, "OKCommand");
     QVERIFY(!h.zoneWindow->isVisible());
     QCOMPARE(h.stored(keys::kTimeZoneHrs), QStringLiteral("5"));
     QCOMPARE(h.stored(keys::kTimeZoneMin), QStringLiteral("0"));
     QCOMPARE(h.stored(keys::kTimeZoneSgn), QStringLiteral("-"));
     QCOMPARE(h.stored(keys::kDayLightSaving), QStringLiteral("1"));
-    QCOMPARE(h.stored(keys::kZonePosition.top).isEmpty(), false);
+    QCOMPARE(h.stored(keys::kZonePosition.top), QStringLiteral("600"));
+    QCOMPARE(h.stored(keys::kZonePosition.left), QStringLiteral("1500"));
     QCOMPARE(h.vantor->session().zone.offsetSeconds(), -4 * 3600);
     QCOMPARE(h.panel(5), QStringLiteral("gmtd-05:00"));
     // Sydney's 07:00 sunrise at UT+10 is 21:00 UT the day before: at UT-4
@@ -453,8 +465,11 @@ class ZoneLocationTest : public QObject {
     h.location->open();
     h.choose(QStringLiteral("St. John's, Canada"));
     QSignalSpy recomputed(h.vantor.get(), &Vantor::monthRecomputed);
+    h.location->move(60, 20);
     h.click(h.location, "OKCommand");
     QVERIFY(!h.location->isVisible());
+    QCOMPARE(h.stored(keys::kLocationPosition.top), QStringLiteral("300"));
+    QCOMPARE(h.stored(keys::kLocationPosition.left), QStringLiteral("900"));
     QCOMPARE(h.stored(keys::kLatitude), QStringLiteral("47.5649"));
     QCOMPARE(h.stored(keys::kLongitude), QStringLiteral("-52.7093"));
     QCOMPARE(h.stored(keys::kLocationDesc), QStringLiteral("St. John's, Canada"));
