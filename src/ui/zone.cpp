@@ -28,15 +28,6 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
-// The busy pointer for the length of a scope.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 // A vertical scroll bar's upper arrow (and the Up key) is its "sub" step,
 // whichever way its value is drawn: here it raises the value.
 int stepOf(int action) {
@@ -312,13 +303,15 @@ void Zone::takeControls() {
 }
 
 void Zone::Apply_Click() {
-  const BusyPointer busy;
+  // Busy pointer while the month is asked for again (nothing here throws).
+  QApplication::setOverrideCursor(Qt::WaitCursor);
   takeControls();
   owner_.showSettingPanels();
   owner_.resetVantor().start();
   Q_EMIT owner_.solunarInformationRefreshRequested();
   ok_->setFocus();
   apply_->setEnabled(false);
+  QApplication::restoreOverrideCursor();
 }
 
 void Zone::OK_Click() {
