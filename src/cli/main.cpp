@@ -6,11 +6,13 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "cli/cli.h"
+#include "paths/program_folder.h"
 #include "settings/qt/qsettings_store.h"
 
 int main(int argc, char* argv[]) {
@@ -33,7 +35,10 @@ int main(int argc, char* argv[]) {
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
                                            stamp};
-  const int status = quillmoor::cli::RunCli(args, env);
+  // The place list of the program folder (beside the program, or installed).
+  const std::filesystem::path programFolder = quillmoor::paths::RunningProgramFolder();
+  const std::string locationList = (programFolder / "location.csv").string();
+  const int status = quillmoor::cli::RunCli(args, env, locationList);
   errno = 0;
   std::cout.flush();
   if (!std::cout.good()) {

@@ -60,7 +60,7 @@ class QtSystemZone final : public SystemZone {
 // Owns one of each real service and hands them out as a Platform.
 class QtPlatform {
  public:
-  // programFolder: normally QCoreApplication::applicationDirPath().
+  // programFolder: normally paths::RunningProgramFolder().
   explicit QtPlatform(QString programFolder);
   Platform platform();
 

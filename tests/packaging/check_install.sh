@@ -66,12 +66,15 @@ gzip -t "$prefix/share/man/man1/quillmoor-cli.1.gz" || fail "the installed manua
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 mkdir -p "$XDG_CONFIG_HOME"
 
-# The installed command-line tool computes a day.
-day_args=(day 2024-06-21 --time 12:00 --lat -33.87 --lon 151.21 --zone +10:00)
+# The installed command-line tool computes a day at a place of the
+# installed place list.
+day_args=(day 2024-06-21 --place "Sydney, Australia" --time 12:00)
 if ! "$prefix/bin/quillmoor-cli" "${day_args[@]}" >"$work/day.txt" 2>"$work/day.err"; then
   fail "installed quillmoor-cli ${day_args[*]} failed: $(cat "$work/day.err")"
 fi
 "$cli_dir/quillmoor-cli" "${day_args[@]}" >"$work/day-build.txt"
+# Sydney's published sunrise that day, in its standard time.
+grep -q "^Sunrise: *07:00\$" "$work/day.txt" || fail "the installed quillmoor-cli's day is not Sydney's"
 if [ ! -s "$work/day.txt" ] || ! cmp -s "$work/day.txt" "$work/day-build.txt"; then
   fail "the installed quillmoor-cli's day differs from the build's"
   diff "$work/day-build.txt" "$work/day.txt" | head -20 || true
