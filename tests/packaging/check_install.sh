@@ -80,6 +80,26 @@ if [ ! -s "$work/day.txt" ] || ! cmp -s "$work/day.txt" "$work/day-build.txt"; t
   diff "$work/day-build.txt" "$work/day.txt" | head -20 || true
 fi
 
+# Commands that read more of the installed files, where this build has them.
+commands=$("$cli_dir/quillmoor-cli" --help | awk '/^Commands:/ { on = 1; next } on && NF == 0 { exit } on { print $1 }')
+if [[ " $(echo $commands) " == *" tides "* ]] && [ -e "$cli_dir/wxtide32/wxtide32" ]; then
+  # The installed tide program, run by the installed tool.
+  if ! "$prefix/bin/quillmoor-cli" tides 2024-06-21 --place "Sydney, Australia" >"$work/tides.txt" 2>"$work/tides.err"; then
+    fail "installed quillmoor-cli tides failed: $(cat "$work/tides.err")"
+  fi
+  grep -q "2024" "$work/tides.txt" || fail "installed quillmoor-cli tides printed no tide rows"
+  echo "installed tide program: $(wc -l <"$work/tides.txt") lines of tides"
+fi
+if [[ " $(echo $commands) " == *" report "* ]] && [ -e "$cli_dir/solunar_info_report.template" ]; then
+  # The installed report templates.
+  mkdir -p "$work/report"
+  if ! "$prefix/bin/quillmoor-cli" report 2024-06-21 --place "Sydney, Australia" --time 12:00 --output "$work/report" \
+       >"$work/report.out" 2>"$work/report.err"; then
+    fail "installed quillmoor-cli report failed: $(cat "$work/report.err")"
+  fi
+  ls "$work/report"/*.htm* >/dev/null 2>&1 || fail "installed quillmoor-cli report wrote no page"
+fi
+
 # The installed program starts offscreen; its start-up log names the folder
 # it reads from and which of the read-only files it found there.
 QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="quillmoor.files.info=true" \
