@@ -16,7 +16,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-prefix=$work/prefix
+# Laid out as a system root, so that the metadata can be checked as installed.
+prefix=$work/root/usr
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -61,6 +62,18 @@ for f in share/applications/org.quillmoor.Quillmoor.desktop \
   [ -s "$prefix/$f" ] || fail "$f is not installed"
 done
 gzip -t "$prefix/share/man/man1/quillmoor-cli.1.gz" || fail "the installed manual page is no gzip file"
+# The launcher starts an installed program and names an installed icon.
+launcher=$prefix/share/applications/org.quillmoor.Quillmoor.desktop
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$launcher")
+icon_name=$(sed -n 's/^Icon=//p' "$launcher")
+[ -x "$prefix/bin/$exec_name" ] || fail "the launcher starts '$exec_name', which is not installed in bin"
+[ -s "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || fail "the launcher's icon '$icon_name' is not installed"
+if command -v appstreamcli >/dev/null; then
+  # The metadata with the launcher and icons it refers to, as installed.
+  appstreamcli validate-tree --no-net "$work/root" >"$work/tree.log" 2>&1 || { cat "$work/tree.log"; fail "appstreamcli validate-tree failed"; }
+else
+  echo "appstreamcli is not installed: the installed metadata is not validated here"
+fi
 
 # A settings store of the test's own, never the user's.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
