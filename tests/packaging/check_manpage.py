@@ -91,10 +91,10 @@ def main():
             problems.append(f"'{command} --help' lists {option}, which the page does not describe")
         for option in sorted(described - wanted):
             problems.append(f"the page gives '{command}' the option {option}, which its --help does not list")
-        for choice in re.findall(r"--format ([a-z|]+)", own_help):
-            for value in choice.split("|"):
-                if not re.search(rf"\b{re.escape(value)}\b", ss.get(command, "")):
-                    problems.append(f"'{command} --help' offers --format {value}, which the page does not name")
+        choices = {v for c in re.findall(r"--format ([a-z|]+)", own_help) for v in c.split("|")}
+        for value in sorted(choices):
+            if not re.search(rf"\b{re.escape(value)}\b", ss.get(command, "")):
+                problems.append(f"'{command} --help' offers --format {value}, which the page does not name")
 
     for option in sorted(set(OPTION.findall(text)) - listed - {"--help"}):
         problems.append(f"the page describes {option}, which no --help lists")
