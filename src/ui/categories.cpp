@@ -1,0 +1,184 @@
+#include "ui/categories.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "predict/gradient.h"
+#include "settings/catalogue.h"
+#include "settings/name_editors.h"
+#include "ui/editor_support.h"
+#include "ui/vantor.h"
+
+namespace quillmoor::ui {
+
+namespace keys = settings::keys;
+
+Categories::Categories(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
+    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      owner_(owner),
+      store_(store),
+      platform_(platform) {
+  setObjectName(QStringLiteral("Categories"));
+  setWindowTitle(QStringLiteral("Phase Categories"));
+
+  auto* outer = new QVBoxLayout(this);
+  auto* grid = new QGridLayout;
+  const auto makeBox = [this, grid](const QString& label, const QString& name, int row) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(name);
+    box->setMinimumWidth(170);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(box);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(box, row, 1);
+    selectAllOnFocus(box);
+    return box;
+  };
+  catType_ = makeBox(QStringLiteral("FISH NAME"), QStringLiteral("CatType"), 0);
+  catType_->setMaxLength(settings::kCategoryTypeMaxLength);
+  catType_->installEventFilter(this);
+  for (int i = 0; i < 4; ++i) {
+    QLineEdit* box = makeBox(QStringLiteral("Category%1 ").arg(i + 1),
+                             QStringLiteral("Category_%1").arg(i), i + 1);
+    box->setMaxLength(settings::kCategoryNameMaxLength);
+    category_[static_cast<std::size_t>(i)] = box;
+  }
+  outer->addLayout(grid);
+
+  auto* buttons = new QHBoxLayout;
+  const auto makeButton = [this, buttons](const QString& caption, const QString& name) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    buttons->addWidget(button);
+    return button;
+  };
+  defaultCommand_ = makeButton(QStringLiteral("Default"), QStringLiteral("DefaultCommand"));
+  okCommand_ = makeButton(QStringLiteral("OK"), QStringLiteral("OKCommand"));
+  cancelCommand_ = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelCommand"));
+  okCommand_->setDefault(true);
+  connect(defaultCommand_, &QPushButton::clicked, this, &Categories::DefaultCommand_Click);
+  connect(okCommand_, &QPushButton::clicked, this, &Categories::OKCommand_Click);
+  connect(cancelCommand_, &QPushButton::clicked, this, &Categories::CancelCommand_Click);
+  outer->addLayout(buttons);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Categories::loadAndShow() {
+  if (isVisible()) {
+    raise();
+    activateWindow();
+    return;
+  }
+  layout()->activate();
+  restored_ = restoreWindowPlace(store_, keys::kCategoryPosition, size());
+  move(restored_.pos);
+  const QString type = qtext(store_.read(keys::kCategoryType));
+  catType_->setText(type);
+  const bool gradient = predict::GradientMode(type.toStdString());
+  owner_.setGradientMode(gradient);
+  // In gradient mode only the rating names can change here.
+  catType_->setEnabled(!gradient);
+  for (std::size_t i = 0; i < 4; ++i) {
+    category_[i]->setText(qtext(store_.read(keys::kCategoryNamesInEditors[i])));
+  }
+  show();
+  raise();
+  activateWindow();
+  (gradient ? category_[0] : catType_)->setFocus();
+}
+
+bool Categories::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == catType_ && event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    // Another program's window taking over is no leaving of the box.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      // After the focus change: the message box must not open inside it.
+      QTimer::singleShot(0, this, [this] { CatType_LostFocus(); });
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool Categories::CatType_LostFocus() {
+  // A disabled box (gradient mode) keeps its type: it cannot be edited.
+  if (!isVisible() || !catType_->isEnabled() ||
+      !settings::IsReservedFishName(catType_->text().toStdString())) {
+    return false;
+  }
+  catType_->clear();
+  showEditorMessage(platform_.messages, this, settings::kReservedFishNameMessage);
+  catType_->setFocus();
+  return true;
+}
+
+void Categories::DefaultCommand_Click() {
+  catType_->setText(qtext(keys::kCategoryType.defaultText));
+  for (std::size_t i = 0; i < 4; ++i) {
+    category_[i]->setText(qtext(keys::kCategoryNamesInEditors[i].defaultText));
+  }
+  okCommand_->setFocus();
+}
+
+void Categories::OKCommand_Click() {
+  // A reserved word still in the box (OK reached by the keyboard, or the
+  // box's own check not yet run) is refused as on leaving the box.
+  if (CatType_LostFocus()) {
+    return;
+  }
+  std::array<std::string, 4> names;
+  for (std::size_t i = 0; i < 4; ++i) {
+    names[i] = category_[i]->text().toStdString();
+  }
+  const auto problem = settings::CheckCategories(catType_->text().toStdString(), names);
+  if (problem) {
+    showEditorMessage(platform_.messages, this, problem->message);
+    (problem->field == settings::kCategoryTypeField
+         ? catType_
+         : category_[static_cast<std::size_t>(problem->field)])
+        ->setFocus();
+    return;
+  }
+  for (std::size_t i = 0; i < 4; ++i) {
+    store_.save(keys::kCategoryNames[i], names[i]);
+  }
+  store_.save(keys::kCategoryType, catType_->text().toStdString());
+  storeWindowPlace(store_, keys::kCategoryPosition, restored_, pos());
+  std::array<QString, 4> shown;
+  for (std::size_t i = 0; i < 4; ++i) {
+    shown[i] = category_[i]->text();
+  }
+  owner_.showCategories(catType_->text(), shown);
+  owner_.resetVantor().start();
+  QDialog::accept();
+  closeToOwner();
+}
+
+void Categories::CancelCommand_Click() {
+  owner_.showStoredCategories();
+  QDialog::reject();
+  closeToOwner();
+}
+
+void Categories::closeToOwner() {
+  owner_.raise();
+  owner_.activateWindow();
+}
+
+void Categories::reject() {
+  if (owner_.exiting()) {
+    QDialog::reject();
+  } else {
+    CancelCommand_Click();
+  }
+}
+
+}  // namespace quillmoor::ui
