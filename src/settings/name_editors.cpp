@@ -15,13 +15,6 @@ char upper(char c) { return static_cast<char>(std::toupper(static_cast<unsigned 
 
 }  // namespace
 
-bool IsReservedFishName(std::string_view categoryType) {
-  std::string lowered(categoryType);
-  std::transform(lowered.begin(), lowered.end(), lowered.begin(), lower);
-  return std::find(kReservedFishNames.begin(), kReservedFishNames.end(), lowered) !=
-         kReservedFishNames.end();
-}
-
 std::optional<FieldProblem> CheckCategories(std::string_view categoryType,
                                             const std::array<std::string, 4>& names) {
   if (blank(categoryType)) {

@@ -16,11 +16,8 @@ namespace quillmoor::settings {
 inline constexpr int kCategoryTypeMaxLength = 20;
 inline constexpr int kCategoryNameMaxLength = 20;
 
-// Types that name something other than a fish, refused as a category type
-// (compared with the type in lower case).
-inline constexpr std::array<std::string_view, 6> kReservedFishNames{
-    "astronomy", "gardening", "hunting", "illumination", "tidal", "photography"};
-bool IsReservedFishName(std::string_view categoryType);
+// What the editor says when the type is a reserved word
+// (IsReservedCategoryType, setting_file.h).
 inline constexpr std::string_view kReservedFishNameMessage = "Enter a Fish Name";
 
 // The first text a check refuses and what to tell the user. `field` is

@@ -13,6 +13,7 @@
 #include "predict/gradient.h"
 #include "settings/catalogue.h"
 #include "settings/name_editors.h"
+#include "settings/setting_file.h"
 #include "ui/editor_support.h"
 #include "ui/vantor.h"
 
@@ -111,7 +112,7 @@ bool Categories::eventFilter(QObject* watched, QEvent* event) {
 bool Categories::CatType_LostFocus() {
   // A disabled box (gradient mode) keeps its type: it cannot be edited.
   if (!isVisible() || !catType_->isEnabled() ||
-      !settings::IsReservedFishName(catType_->text().toStdString())) {
+      !settings::IsReservedCategoryType(catType_->text().toStdString())) {
     return false;
   }
   catType_->clear();

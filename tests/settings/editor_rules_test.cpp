@@ -46,16 +46,6 @@ TEST(PhasePatterns, ValidateBuildsTheDigitsOrNamesTheFirstEmptyRow) {
   EXPECT_EQ(EmptyRowMessage(3), "Select Phase Setting for Day 3");
 }
 
-TEST(NameEditors, ReservedFishNamesIgnoreCaseButNotOtherWords) {
-  for (const char* name : {"Tidal", "TIDAL", "astronomy", "Gardening", "hunting", "Illumination",
-                           "PhotoGraphy"}) {
-    EXPECT_TRUE(IsReservedFishName(name)) << name;
-  }
-  for (const char* name : {"Tidal Flats", "Snapper", "", "tida", "General", "astronomyx"}) {
-    EXPECT_FALSE(IsReservedFishName(name)) << name;
-  }
-}
-
 TEST(NameEditors, CategoryChecksRunInOrder) {
   const std::array<std::string, 4> names{"Best", "Good", "Fair", "Poor"};
   EXPECT_FALSE(CheckCategories("Snapper", names).has_value());
