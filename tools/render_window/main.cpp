@@ -7,7 +7,9 @@
 // the phase-timing marks. --drawn-at prints the wall-clock time, in
 // nanoseconds since the epoch, at which the first month had been painted
 // (for bench/startup_time.sh). --info DAY INFO.png also clicks that day of
-// the month and saves the Solunar Information window.
+// the month and saves the Solunar Information window. --phases FILE.png,
+// --categories FILE.png and --report FILE.png open those editors from the
+// Setup menu and save them.
 #include <QApplication>
 #include <clocale>
 #include <QElapsedTimer>
@@ -16,10 +18,14 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
+#include "ui/categories.h"
+#include "ui/phases.h"
 #include "ui/platform.h"
+#include "ui/report.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
 
@@ -88,7 +94,8 @@ int main(int argc, char* argv[]) {
   if (args.size() < 4) {
     std::fprintf(stderr,
                  "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] "
-                 "[--drawn-at] [--info DAY INFO.png]\n");
+                 "[--drawn-at] [--info DAY INFO.png] [--phases FILE.png] [--categories FILE.png] "
+                 "[--report FILE.png]\n");
     return 2;
   }
   bool okYear = false;
@@ -110,6 +117,23 @@ int main(int argc, char* argv[]) {
       return 2;
     }
     infoOutput = args[at + 2];
+  }
+  // The editors to draw, each with its output file.
+  struct EditorPicture {
+    QString option;
+    QString output;
+  };
+  std::vector<EditorPicture> editors;
+  for (const char* option : {"--phases", "--categories", "--report"}) {
+    const qsizetype at = args.indexOf(QLatin1String(option));
+    if (at < 0) {
+      continue;
+    }
+    if (at + 1 >= args.size() || args[at + 1].startsWith(QStringLiteral("--"))) {
+      std::fprintf(stderr, "quillmoor-render: %s takes an output file\n", option);
+      return 2;
+    }
+    editors.push_back({QLatin1String(option), args[at + 1]});
   }
 
   settings::MemoryStore store;
@@ -174,6 +198,25 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(infoOutput));
       return 1;
     }
+  }
+  for (const EditorPicture& editor : editors) {
+    QWidget* window = nullptr;
+    if (editor.option == QStringLiteral("--phases")) {
+      vantor.openPhaseSettings();
+      window = vantor.findChild<ui::Phases*>();
+    } else if (editor.option == QStringLiteral("--categories")) {
+      vantor.openPhaseCategories();
+      window = vantor.findChild<ui::Categories*>();
+    } else {
+      vantor.openReportHeadings();
+      window = vantor.findChild<ui::Report*>();
+    }
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (window == nullptr || !window->grab().save(editor.output, "PNG")) {
+      std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(editor.output));
+      return 1;
+    }
+    window->hide();
   }
   return 0;
 }
