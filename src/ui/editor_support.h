@@ -13,6 +13,12 @@
 
 namespace quillmoor::ui {
 
+// Fixed-size editors: a title and a close button (which cancels), nothing
+// to minimise or maximise.
+inline constexpr Qt::WindowFlags kEditorWindowFlags =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    Qt::MSWindowsFixedSizeDialogHint;
+
 // The busy pointer for the length of a scope.
 class EditorBusyPointer {
  public:

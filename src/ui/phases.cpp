@@ -26,7 +26,7 @@ constexpr std::array<const char*, 4> kPanelNames{"BestPanel", "GoodPanel", "Fair
 }  // namespace
 
 Phases::Phases(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
-    : QDialog(&owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&owner, kEditorWindowFlags),
       owner_(owner),
       store_(store),
       platform_(platform) {

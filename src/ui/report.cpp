@@ -19,8 +19,7 @@ namespace quillmoor::ui {
 namespace keys = settings::keys;
 
 Report::Report(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
-    : QDialog(&owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(&owner, kEditorWindowFlags),
       owner_(owner),
       store_(store),
       platform_(platform) {
