@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +13,6 @@
 #include "settings/catalogue.h"
 #include "settings/name_editors.h"
 #include "settings/setting_file.h"
-#include "ui/editor_support.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -22,12 +20,8 @@ namespace quillmoor::ui {
 namespace keys = settings::keys;
 
 Categories::Categories(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
-    : QDialog(&owner, kEditorWindowFlags),
-      owner_(owner),
-      store_(store),
-      platform_(platform) {
-  setObjectName(QStringLiteral("Categories"));
-  setWindowTitle(QStringLiteral("Phase Categories"));
+    : SettingsEditor(owner, store, platform, QStringLiteral("Categories"),
+                     QStringLiteral("Phase Categories"), keys::kCategoryPosition) {
 
   auto* outer = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
@@ -53,34 +47,16 @@ Categories::Categories(Vantor& owner, settings::SettingsStore& store, const Plat
   }
   outer->addLayout(grid);
 
-  auto* buttons = new QHBoxLayout;
-  const auto makeButton = [this, buttons](const QString& caption, const QString& name) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-    return button;
-  };
-  defaultCommand_ = makeButton(QStringLiteral("Default"), QStringLiteral("DefaultCommand"));
-  okCommand_ = makeButton(QStringLiteral("OK"), QStringLiteral("OKCommand"));
-  cancelCommand_ = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelCommand"));
-  okCommand_->setDefault(true);
-  connect(defaultCommand_, &QPushButton::clicked, this, &Categories::DefaultCommand_Click);
-  connect(okCommand_, &QPushButton::clicked, this, &Categories::OKCommand_Click);
-  connect(cancelCommand_, &QPushButton::clicked, this, &Categories::CancelCommand_Click);
-  outer->addLayout(buttons);
+  const CommandRow commands = addCommandRow(outer);
+  okCommand_ = commands.okCommand;
   outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Categories::loadAndShow() {
-  if (isVisible()) {
-    raise();
-    activateWindow();
+  if (raiseIfOpen()) {
     return;
   }
-  layout()->activate();
-  restored_ = restoreWindowPlace(store_, keys::kCategoryPosition, size());
-  move(restored_.pos);
+  placeAtStoredPosition();
   const QString type = qtext(store_.read(keys::kCategoryType));
   catType_->setText(type);
   const bool gradient = predict::GradientMode(type.toStdString());
@@ -90,10 +66,7 @@ void Categories::loadAndShow() {
   for (std::size_t i = 0; i < 4; ++i) {
     category_[i]->setText(qtext(store_.read(keys::kCategoryNamesInEditors[i])));
   }
-  show();
-  raise();
-  activateWindow();
-  (gradient ? category_[0] : catType_)->setFocus();
+  showLoaded(gradient ? category_[0] : catType_);
 }
 
 bool Categories::eventFilter(QObject* watched, QEvent* event) {
@@ -115,7 +88,7 @@ bool Categories::CatType_LostFocus() {
     return false;
   }
   catType_->clear();
-  showEditorMessage(platform_.messages, this, settings::kReservedFishNameMessage);
+  message(settings::kReservedFishNameMessage);
   catType_->setFocus();
   return true;
 }
@@ -140,7 +113,7 @@ void Categories::OKCommand_Click() {
   }
   const auto problem = settings::CheckCategories(catType_->text().toStdString(), names);
   if (problem) {
-    showEditorMessage(platform_.messages, this, problem->message);
+    message(problem->message);
     (problem->field == settings::kCategoryTypeField
          ? catType_
          : category_[static_cast<std::size_t>(problem->field)])
@@ -151,34 +124,19 @@ void Categories::OKCommand_Click() {
     store_.save(keys::kCategoryNames[i], names[i]);
   }
   store_.save(keys::kCategoryType, catType_->text().toStdString());
-  storeWindowPlace(store_, keys::kCategoryPosition, restored_, pos());
+  storePosition();
   std::array<QString, 4> shown;
   for (std::size_t i = 0; i < 4; ++i) {
     shown[i] = category_[i]->text();
   }
   owner_.showCategories(catType_->text(), shown);
   owner_.resetVantor().start();
-  QDialog::accept();
-  closeToOwner();
+  closeToOwner(true);
 }
 
 void Categories::CancelCommand_Click() {
   owner_.showStoredCategories();
-  QDialog::reject();
-  closeToOwner();
-}
-
-void Categories::closeToOwner() {
-  owner_.raise();
-  owner_.activateWindow();
-}
-
-void Categories::reject() {
-  if (owner_.exiting()) {
-    QDialog::reject();
-  } else {
-    CancelCommand_Click();
-  }
+  closeToOwner(false);
 }
 
 }  // namespace quillmoor::ui

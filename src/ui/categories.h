@@ -2,21 +2,18 @@
 // predictions are for) and the names of the four ratings.
 #pragma once
 
-#include <QDialog>
 #include <array>
 
 #include "settings/settings_store.h"
+#include "ui/editor_support.h"
 #include "ui/platform.h"
-#include "ui/solunar_time.h"
 
 class QLineEdit;
 class QPushButton;
 
 namespace quillmoor::ui {
 
-class Vantor;
-
-class Categories : public QDialog {
+class Categories : public SettingsEditor {
   Q_OBJECT
  public:
   Categories(Vantor& owner, settings::SettingsStore& store, const Platform& platform);
@@ -25,32 +22,20 @@ class Categories : public QDialog {
   // shows it.
   void loadAndShow();
 
-  void DefaultCommand_Click();
-  void OKCommand_Click();
-  void CancelCommand_Click();
+  void DefaultCommand_Click() override;
+  void OKCommand_Click() override;
+  void CancelCommand_Click() override;
 
  protected:
-  // Escape and the title-bar close are Cancel, except when the program
-  // is ending.
-  void reject() override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Leaving the type box: a reserved word is emptied and refused. True
   // when it was.
   bool CatType_LostFocus();
-  void closeToOwner();
-
-  Vantor& owner_;
-  settings::SettingsStore& store_;
-  Platform platform_;
-  WindowPlace restored_;
-
   QLineEdit* catType_ = nullptr;
   std::array<QLineEdit*, 4> category_{};
-  QPushButton* defaultCommand_ = nullptr;
   QPushButton* okCommand_ = nullptr;
-  QPushButton* cancelCommand_ = nullptr;
 };
 
 }  // namespace quillmoor::ui

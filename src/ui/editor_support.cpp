@@ -1,8 +1,12 @@
 #include "ui/editor_support.h"
 
+#include <QBoxLayout>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QPushButton>
 #include <QTimer>
+
+#include "ui/vantor.h"
 
 namespace quillmoor::ui {
 namespace {
@@ -28,12 +32,94 @@ class SelectAllFilter final : public QObject {
   QLineEdit* box_;
 };
 
+// A title and a close button (which cancels); nothing to minimise or
+// maximise in a fixed-size window.
+constexpr Qt::WindowFlags kEditorWindowFlags = Qt::Dialog | Qt::CustomizeWindowHint |
+                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                               Qt::MSWindowsFixedSizeDialogHint;
+
 }  // namespace
 
 void selectAllOnFocus(QLineEdit* box) { box->installEventFilter(new SelectAllFilter(box)); }
 
-void showEditorMessage(MessageBoxes& messages, QWidget* editor, std::string_view text) {
-  messages.show(editor, QMessageBox::Question, editor->windowTitle(), qtext(text), QMessageBox::Ok);
+SettingsEditor::SettingsEditor(Vantor& owner, settings::SettingsStore& store,
+                               const Platform& platform, const QString& name,
+                               const QString& caption, const settings::keys::WindowKeys& position)
+    : QDialog(&owner, kEditorWindowFlags),
+      owner_(owner),
+      store_(store),
+      platform_(platform),
+      position_(position) {
+  setObjectName(name);
+  setWindowTitle(caption);
+}
+
+void SettingsEditor::reject() {
+  if (owner_.exiting()) {
+    QDialog::reject();
+  } else {
+    CancelCommand_Click();
+  }
+}
+
+bool SettingsEditor::raiseIfOpen() {
+  if (!isVisible()) {
+    return false;
+  }
+  raise();
+  activateWindow();
+  return true;
+}
+
+void SettingsEditor::placeAtStoredPosition() {
+  layout()->activate();
+  restored_ = restoreWindowPlace(store_, position_, size());
+  move(restored_.pos);
+}
+
+void SettingsEditor::storePosition() { storeWindowPlace(store_, position_, restored_, pos()); }
+
+void SettingsEditor::showLoaded(QWidget* first) {
+  show();
+  raise();
+  activateWindow();
+  first->setFocus();
+}
+
+void SettingsEditor::closeToOwner(bool confirmed) {
+  if (confirmed) {
+    QDialog::accept();
+  } else {
+    QDialog::reject();
+  }
+  owner_.raise();
+  owner_.activateWindow();
+}
+
+QPushButton* SettingsEditor::addButton(QBoxLayout* row, const QString& caption,
+                                       const QString& name) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(name);
+  button->setAutoDefault(false);
+  row->addWidget(button);
+  return button;
+}
+
+SettingsEditor::CommandRow SettingsEditor::addCommandRow(QBoxLayout* outer) {
+  auto* row = new QHBoxLayout;
+  outer->addLayout(row);
+  CommandRow made{row, addButton(row, QStringLiteral("Default"), QStringLiteral("DefaultCommand")),
+                  addButton(row, QStringLiteral("OK"), QStringLiteral("OKCommand")),
+                  addButton(row, QStringLiteral("Cancel"), QStringLiteral("CancelCommand"))};
+  made.okCommand->setDefault(true);
+  connect(made.defaultCommand, &QPushButton::clicked, this, [this] { DefaultCommand_Click(); });
+  connect(made.okCommand, &QPushButton::clicked, this, [this] { OKCommand_Click(); });
+  connect(made.cancelCommand, &QPushButton::clicked, this, [this] { CancelCommand_Click(); });
+  return made;
+}
+
+void SettingsEditor::message(std::string_view text) {
+  platform_.messages.show(this, QMessageBox::Question, windowTitle(), qtext(text), QMessageBox::Ok);
 }
 
 }  // namespace quillmoor::ui

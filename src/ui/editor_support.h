@@ -1,23 +1,25 @@
-// Small pieces the settings editors share: the busy pointer, text boxes
-// that select their whole text on taking the focus, and the editors'
-// question-icon messages.
+// What the settings editors share: a fixed-size dialog owned by the main
+// window that remembers where it stood, whose Escape and title-bar close
+// are its Cancel, with question-icon messages and a busy pointer.
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
-#include <QObject>
 #include <QString>
 #include <string_view>
 
+#include "settings/catalogue.h"
+#include "settings/settings_store.h"
 #include "ui/platform.h"
+#include "ui/solunar_time.h"
+
+class QBoxLayout;
+class QPushButton;
 
 namespace quillmoor::ui {
 
-// Fixed-size editors: a title and a close button (which cancels), nothing
-// to minimise or maximise.
-inline constexpr Qt::WindowFlags kEditorWindowFlags =
-    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-    Qt::MSWindowsFixedSizeDialogHint;
+class Vantor;
 
 // The busy pointer for the length of a scope.
 class EditorBusyPointer {
@@ -32,12 +34,57 @@ class EditorBusyPointer {
 // mouse as well as by key (a click would otherwise place the cursor).
 void selectAllOnFocus(QLineEdit* box);
 
-// An editor's message: question icon, an OK button, the editor's caption
-// as title.
-void showEditorMessage(MessageBoxes& messages, QWidget* editor, std::string_view text);
-
 inline QString qtext(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+class SettingsEditor : public QDialog {
+  Q_OBJECT
+ public:
+  virtual void DefaultCommand_Click() = 0;
+  virtual void OKCommand_Click() = 0;
+  virtual void CancelCommand_Click() = 0;
+
+ protected:
+  SettingsEditor(Vantor& owner, settings::SettingsStore& store, const Platform& platform,
+                 const QString& name, const QString& caption,
+                 const settings::keys::WindowKeys& position);
+
+  // Escape and the title-bar close are Cancel, except when the program is
+  // ending: then the window just closes.
+  void reject() final;
+
+  // Opening an editor that is already open only brings it to the front.
+  bool raiseIfOpen();
+  // Moves the window to its stored place (back onto a screen if need be).
+  void placeAtStoredPosition();
+  void storePosition();
+  // Shows the loaded window with the focus in `first`.
+  void showLoaded(QWidget* first);
+  // Closes the window (as confirmed or cancelled) and hands the focus back
+  // to the main window.
+  void closeToOwner(bool confirmed);
+
+  QPushButton* addButton(QBoxLayout* row, const QString& caption, const QString& name);
+  // The row of "Default", "OK" (the default button) and "Cancel" under the
+  // editor, wired to their handlers.
+  struct CommandRow {
+    QBoxLayout* row;
+    QPushButton* defaultCommand;
+    QPushButton* okCommand;
+    QPushButton* cancelCommand;
+  };
+  CommandRow addCommandRow(QBoxLayout* outer);
+  // A message with a question icon, an OK button and the window's caption.
+  void message(std::string_view text);
+
+  Vantor& owner_;
+  settings::SettingsStore& store_;
+  Platform platform_;
+
+ private:
+  const settings::keys::WindowKeys& position_;
+  WindowPlace restored_;
+};
 
 }  // namespace quillmoor::ui

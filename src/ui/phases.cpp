@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -12,7 +11,6 @@
 #include "predict/category_colors.h"
 #include "settings/catalogue.h"
 #include "ui/calendar_widgets.h"
-#include "ui/editor_support.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -26,13 +24,8 @@ constexpr std::array<const char*, 4> kPanelNames{"BestPanel", "GoodPanel", "Fair
 }  // namespace
 
 Phases::Phases(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
-    : QDialog(&owner, kEditorWindowFlags),
-      owner_(owner),
-      store_(store),
-      platform_(platform) {
-  setObjectName(QStringLiteral("Phases"));
-  setWindowTitle(QStringLiteral("Phase Settings"));
-  setSizeGripEnabled(false);
+    : SettingsEditor(owner, store, platform, QStringLiteral("Phases"),
+                     QStringLiteral("Phase Settings"), keys::kPhasesPosition) {
 
   auto* outer = new QVBoxLayout(this);
   tabPhases_ = new QTabBar(this);
@@ -78,41 +71,26 @@ Phases::Phases(Vantor& owner, settings::SettingsStore& store, const Platform& pl
   }
   outer->addWidget(frame);
 
-  auto* buttons = new QHBoxLayout;
-  const auto makeButton = [this, buttons](const QString& caption, const QString& name) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-    return button;
-  };
-  defaultCommand_ = makeButton(QStringLiteral("Default"), QStringLiteral("DefaultCommand"));
-  clearCommand_ = makeButton(QStringLiteral("Clear"), QStringLiteral("ClearCommand"));
-  buttons->addSpacing(12);
-  okCommand_ = makeButton(QStringLiteral("OK"), QStringLiteral("OKCommand"));
-  cancelCommand_ = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelCommand"));
-  applyCommand_ = makeButton(QStringLiteral("Apply"), QStringLiteral("ApplyCommand"));
-  okCommand_->setDefault(true);
-  connect(defaultCommand_, &QPushButton::clicked, this, &Phases::DefaultCommand_Click);
-  connect(clearCommand_, &QPushButton::clicked, this, &Phases::ClearCommand_Click);
-  connect(okCommand_, &QPushButton::clicked, this, &Phases::OKCommand_Click);
-  connect(cancelCommand_, &QPushButton::clicked, this, &Phases::CancelCommand_Click);
+  // Default, Clear, OK, Cancel, Apply.
+  const CommandRow commands = addCommandRow(outer);
+  auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+  clear->setObjectName(QStringLiteral("ClearCommand"));
+  clear->setAutoDefault(false);
+  commands.row->insertWidget(1, clear);
+  commands.row->insertSpacing(2, 12);
+  applyCommand_ = addButton(commands.row, QStringLiteral("Apply"), QStringLiteral("ApplyCommand"));
+  connect(clear, &QPushButton::clicked, this, &Phases::ClearCommand_Click);
   connect(applyCommand_, &QPushButton::clicked, this, &Phases::ApplyCommand_Click);
-  outer->addLayout(buttons);
 
   outer->setSizeConstraint(QLayout::SetFixedSize);
   connect(&owner_, &Vantor::categoryColorsChanged, this, &Phases::showColors);
 }
 
 void Phases::loadAndShow() {
-  if (isVisible()) {
-    raise();
-    activateWindow();
+  if (raiseIfOpen()) {
     return;
   }
-  layout()->activate();
-  restored_ = restoreWindowPlace(store_, keys::kPhasesPosition, size());
-  move(restored_.pos);
+  placeAtStoredPosition();
   for (std::size_t i = 0; i < kPhaseTabs.size(); ++i) {
     opened_[i] = store_.read(kPhaseTabs[i].key);
   }
@@ -125,9 +103,7 @@ void Phases::loadAndShow() {
     phaseCatName_[i]->setText(qtext(store_.read(keys::kCategoryNamesInEditors[i])));
   }
   showColors();
-  show();
-  raise();
-  activateWindow();
+  showLoaded(tabPhases_);
 }
 
 void Phases::showColors() {
@@ -197,7 +173,7 @@ void Phases::ClearCommand_Click() { setRows({}); }
 bool Phases::storeSelectedPattern() {
   const settings::BuiltPattern built = settings::BuildPattern(rows());
   if (!built.valid()) {
-    showEditorMessage(platform_.messages, this, settings::EmptyRowMessage(built.emptyRow));
+    message(settings::EmptyRowMessage(built.emptyRow));
     return false;
   }
   store_.save(selectedKey(), built.pattern);
@@ -217,8 +193,8 @@ void Phases::OKCommand_Click() {
   if (!storeSelectedPattern()) {
     return;
   }
-  storeWindowPlace(store_, keys::kPhasesPosition, restored_, pos());
-  QDialog::accept();
+  storePosition();
+  closeToOwner(true);
   owner_.resetVantor().start();
 }
 
@@ -228,16 +204,8 @@ void Phases::CancelCommand_Click() {
   for (std::size_t i = 0; i < kPhaseTabs.size(); ++i) {
     store_.save(kPhaseTabs[i].key, opened_[i]);
   }
-  QDialog::reject();
+  closeToOwner(false);
   owner_.Display_Click();
-}
-
-void Phases::reject() {
-  if (owner_.exiting()) {
-    QDialog::reject();
-  } else {
-    CancelCommand_Click();
-  }
 }
 
 }  // namespace quillmoor::ui

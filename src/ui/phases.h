@@ -2,14 +2,13 @@
 // grid of seven days by four ratings per principal phase.
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <string>
 
 #include "settings/phase_patterns.h"
 #include "settings/settings_store.h"
+#include "ui/editor_support.h"
 #include "ui/platform.h"
-#include "ui/solunar_time.h"
 
 class QCheckBox;
 class QLabel;
@@ -19,9 +18,8 @@ class QTabBar;
 namespace quillmoor::ui {
 
 class ColorPatch;
-class Vantor;
 
-class Phases : public QDialog {
+class Phases : public SettingsEditor {
   Q_OBJECT
  public:
   Phases(Vantor& owner, settings::SettingsStore& store, const Platform& platform);
@@ -33,16 +31,11 @@ class Phases : public QDialog {
   // The grid as it stands: the checked column of each day row, 0 for none.
   settings::PatternRows rows() const;
 
-  void DefaultCommand_Click();
+  void DefaultCommand_Click() override;
   void ClearCommand_Click();
   void ApplyCommand_Click();
-  void OKCommand_Click();
-  void CancelCommand_Click();
-
- protected:
-  // Escape and the title-bar close are Cancel, except when the program
-  // is ending.
-  void reject() override;
+  void OKCommand_Click() override;
+  void CancelCommand_Click() override;
 
  private:
   void TabPhases_Click();
@@ -54,22 +47,14 @@ class Phases : public QDialog {
   bool storeSelectedPattern();
   const settings::Key& selectedKey() const;
 
-  Vantor& owner_;
-  settings::SettingsStore& store_;
-  Platform platform_;
   // The four patterns as read at opening, defaults included.
   std::array<std::string, 4> opened_;
-  WindowPlace restored_;
 
   QTabBar* tabPhases_ = nullptr;
   std::array<QLabel*, 4> phaseCatName_{};
   std::array<ColorPatch*, 4> colorPanel_{};  // Best, Good, Fair, Poor
   // Row n (0..6), column c (0..3): Day(n+1)Check element c+1.
   std::array<std::array<QCheckBox*, 4>, settings::kPatternDays> dayCheck_{};
-  QPushButton* defaultCommand_ = nullptr;
-  QPushButton* clearCommand_ = nullptr;
-  QPushButton* okCommand_ = nullptr;
-  QPushButton* cancelCommand_ = nullptr;
   QPushButton* applyCommand_ = nullptr;
 };
 

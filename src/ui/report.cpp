@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +10,6 @@
 
 #include "settings/catalogue.h"
 #include "settings/name_editors.h"
-#include "ui/editor_support.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -19,12 +17,8 @@ namespace quillmoor::ui {
 namespace keys = settings::keys;
 
 Report::Report(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
-    : QDialog(&owner, kEditorWindowFlags),
-      owner_(owner),
-      store_(store),
-      platform_(platform) {
-  setObjectName(QStringLiteral("Report"));
-  setWindowTitle(QStringLiteral("Report Title and Headings"));
+    : SettingsEditor(owner, store, platform, QStringLiteral("Report"),
+                     QStringLiteral("Report Title and Headings"), keys::kReportPosition) {
 
   auto* outer = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
@@ -46,41 +40,20 @@ Report::Report(Vantor& owner, settings::SettingsStore& store, const Platform& pl
   }
   outer->addLayout(grid);
 
-  auto* buttons = new QHBoxLayout;
-  const auto makeButton = [this, buttons](const QString& caption, const QString& name) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    buttons->addWidget(button);
-    return button;
-  };
-  defaultCommand_ = makeButton(QStringLiteral("Default"), QStringLiteral("DefaultCommand"));
-  okCommand_ = makeButton(QStringLiteral("OK"), QStringLiteral("OKCommand"));
-  cancelCommand_ = makeButton(QStringLiteral("Cancel"), QStringLiteral("CancelCommand"));
-  okCommand_->setDefault(true);
-  connect(defaultCommand_, &QPushButton::clicked, this, &Report::DefaultCommand_Click);
-  connect(okCommand_, &QPushButton::clicked, this, &Report::OKCommand_Click);
-  connect(cancelCommand_, &QPushButton::clicked, this, &Report::CancelCommand_Click);
-  outer->addLayout(buttons);
+  const CommandRow commands = addCommandRow(outer);
+  okCommand_ = commands.okCommand;
   outer->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void Report::loadAndShow() {
-  if (isVisible()) {
-    raise();
-    activateWindow();
+  if (raiseIfOpen()) {
     return;
   }
-  layout()->activate();
-  restored_ = restoreWindowPlace(store_, keys::kReportPosition, size());
-  move(restored_.pos);
+  placeAtStoredPosition();
   for (std::size_t i = 0; i < heading_.size(); ++i) {
     heading_[i]->setText(qtext(store_.read(keys::kHeadingsInEditor[i])));
   }
-  show();
-  raise();
-  activateWindow();
-  heading_[0]->setFocus();
+  showLoaded(heading_[0]);
 }
 
 void Report::DefaultCommand_Click() {
@@ -102,7 +75,7 @@ void Report::OKCommand_Click() {
     headings[i] = heading_[i]->text().toStdString();
   }
   if (const auto problem = settings::CheckHeadings(headings)) {
-    showEditorMessage(platform_.messages, this, problem->message);
+    message(problem->message);
     heading_[static_cast<std::size_t>(problem->field)]->setFocus();
     return;
   }
@@ -111,27 +84,10 @@ void Report::OKCommand_Click() {
   for (std::size_t i = 0; i < heading_.size(); ++i) {
     store_.save(keys::kHeadingsInEditor[i], headings[i]);
   }
-  storeWindowPlace(store_, keys::kReportPosition, restored_, pos());
-  QDialog::accept();
-  closeToOwner();
+  storePosition();
+  closeToOwner(true);
 }
 
-void Report::CancelCommand_Click() {
-  QDialog::reject();
-  closeToOwner();
-}
-
-void Report::closeToOwner() {
-  owner_.raise();
-  owner_.activateWindow();
-}
-
-void Report::reject() {
-  if (owner_.exiting()) {
-    QDialog::reject();
-  } else {
-    CancelCommand_Click();
-  }
-}
+void Report::CancelCommand_Click() { closeToOwner(false); }
 
 }  // namespace quillmoor::ui
