@@ -1,6 +1,7 @@
 #include "ui/editor_support.h"
 
 #include <QBoxLayout>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPushButton>
@@ -49,17 +50,19 @@ SettingsEditor::SettingsEditor(Vantor& owner, settings::SettingsStore& store,
       owner_(owner),
       store_(store),
       platform_(platform),
-      position_(position) {
+      placement_(store, position) {
   setObjectName(name);
   setWindowTitle(caption);
 }
 
-void SettingsEditor::reject() {
-  if (owner_.exiting()) {
-    QDialog::reject();
-  } else {
-    CancelCommand_Click();
+void SettingsEditor::reject() { CancelCommand_Click(); }
+
+void SettingsEditor::closeEvent(QCloseEvent* event) {
+  if (RouteTitleBarClose(*this, event, [this] { CancelCommand_Click(); })) {
+    return;
   }
+  // Not QDialog's, which would run reject() and so Cancel.
+  QWidget::closeEvent(event);
 }
 
 bool SettingsEditor::raiseIfOpen() {
@@ -73,11 +76,10 @@ bool SettingsEditor::raiseIfOpen() {
 
 void SettingsEditor::placeAtStoredPosition() {
   layout()->activate();
-  restored_ = restoreWindowPlace(store_, position_, size());
-  move(restored_.pos);
+  placement_.restore(*this);
 }
 
-void SettingsEditor::storePosition() { storeWindowPlace(store_, position_, restored_, pos()); }
+void SettingsEditor::storePosition() { placement_.store(*this); }
 
 void SettingsEditor::showLoaded(QWidget* first) {
   show();

@@ -1,6 +1,7 @@
 // What the settings editors share: a fixed-size dialog owned by the main
 // window that remembers where it stood, whose Escape and title-bar close
-// are its Cancel, with question-icon messages and a busy pointer.
+// are its Cancel (a close from the program, as at shutdown, only closes),
+// with question-icon messages and a busy pointer.
 #pragma once
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
 #include "ui/platform.h"
-#include "ui/solunar_time.h"
+#include "ui/window_placement.h"
 
 class QBoxLayout;
 class QPushButton;
@@ -50,9 +51,10 @@ class SettingsEditor : public QDialog {
                  const QString& name, const QString& caption,
                  const settings::keys::WindowKeys& position);
 
-  // Escape and the title-bar close are Cancel, except when the program is
-  // ending: then the window just closes.
+  // Escape is Cancel.
   void reject() final;
+  // The title-bar close is Cancel; the program's own close() only closes.
+  void closeEvent(QCloseEvent* event) override;
 
   // Opening an editor that is already open only brings it to the front.
   bool raiseIfOpen();
@@ -83,8 +85,7 @@ class SettingsEditor : public QDialog {
   Platform platform_;
 
  private:
-  const settings::keys::WindowKeys& position_;
-  WindowPlace restored_;
+  WindowPlacement placement_;
 };
 
 }  // namespace quillmoor::ui

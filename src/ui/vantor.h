@@ -112,8 +112,6 @@ class Vantor : public QMainWindow {
   // Gradient mode and the items it greys out, as the Phase Categories
   // editor finds it on opening.
   void setGradientMode(bool on);
-  // True once shutdown has begun: windows closed then are not cancelled.
-  bool exiting() const { return exiting_ || ended_; }
   // The editors, opened the same way by the menus and the setup guide.
   void openPhaseSettings();
   void openPhaseCategories();

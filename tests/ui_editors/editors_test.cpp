@@ -3,6 +3,7 @@
 // of the test's own.
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,6 +155,12 @@ struct Harness {
 bool activate(QWidget* editor) {
   editor->activateWindow();
   return QTest::qWaitFor([editor] { return editor->isActiveWindow(); }, 2000);
+}
+
+// The window manager's close button, as the window system delivers it.
+void titleBarClose(QWidget* editor) {
+  QCloseEvent fromWindowManager;
+  QCoreApplication::sendEvent(editor->windowHandle(), &fromWindowManager);
 }
 
 // Replaces a text box's text as a user would: focus, select all, type.
@@ -430,8 +437,8 @@ void EditorsTest::titleBarCloseOfPhaseSettingsIsCancel() {
   h.click(phases, "ApplyCommand");
   QCOMPARE(h.store.read(keys::kPatternFull), std::string("4444444"));
   h.recomputed->clear();
-  QVERIFY(phases->close());
-  QVERIFY(!phases->isVisible());
+  titleBarClose(phases);
+  QTRY_VERIFY(!phases->isVisible());
   QCOMPARE(h.store.read(keys::kPatternFull), std::string("1223344"));
   QCOMPARE(h.recomputed->count(), 1);
   QCOMPARE(h.bands(), QString::fromLatin1(kDecember2026));
@@ -598,11 +605,11 @@ void EditorsTest::categoriesCancelAndTitleBarCloseStoreNothing() {
     retype(Harness::box(categories, QStringLiteral("CatType")), QStringLiteral("Whiting"));
     retype(Harness::box(categories, QStringLiteral("Category_1")), QStringLiteral("Meh"));
     if (titleBar) {
-      QVERIFY(categories->close());
+      titleBarClose(categories);
     } else {
       h.click(categories, "CancelCommand");
     }
-    QVERIFY(!categories->isVisible());
+    QTRY_VERIFY(!categories->isVisible());
     QCOMPARE(h.storedKeys(), before);
     QCOMPARE(h.store.read(keys::kCategoryType), std::string("General"));
     QCOMPARE(h.window->windowTitle(), QStringLiteral("Quillmoor - General"));
@@ -751,8 +758,14 @@ void EditorsTest::reportLimitsAndTitleBarClose() {
     QCOMPARE(box->text().size(), limits[i]);
   }
   report->move(80, 80);
-  QVERIFY(report->close());
+  // Escape cancels as well; the title-bar close below does the same.
+  QTest::keyClick(Harness::box(report, QStringLiteral("Heading_1")), Qt::Key_Escape);
   QVERIFY(!report->isVisible());
+  QCOMPARE(h.storedKeys(), before);
+  report = h.openReport();
+  report->move(80, 80);
+  titleBarClose(report);
+  QTRY_VERIFY(!report->isVisible());
   QCOMPARE(h.storedKeys(), before);
   QVERIFY(!h.store.contains("Report", "Heading 1"));
 }
