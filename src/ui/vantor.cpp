@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -1047,7 +1048,9 @@ bool Vantor::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   if (event->type() == QEvent::MouseButtonPress &&
-      (watched == catType_ || std::find(catName_.begin(), catName_.end(), watched) != catName_.end())) {
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      (watched == catType_ ||
+       std::find(catName_.begin(), catName_.end(), watched) != catName_.end())) {
     openPhaseCategories();
     return true;
   }
