@@ -22,7 +22,6 @@ namespace keys = settings::keys;
 Categories::Categories(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
     : SettingsEditor(owner, store, platform, QStringLiteral("Categories"),
                      QStringLiteral("Phase Categories"), keys::kCategoryPosition) {
-
   auto* outer = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   const auto makeBox = [this, grid](const QString& label, const QString& name, int row) {

@@ -26,7 +26,6 @@ constexpr std::array<const char*, 4> kPanelNames{"BestPanel", "GoodPanel", "Fair
 Phases::Phases(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
     : SettingsEditor(owner, store, platform, QStringLiteral("Phases"),
                      QStringLiteral("Phase Settings"), keys::kPhasesPosition) {
-
   auto* outer = new QVBoxLayout(this);
   tabPhases_ = new QTabBar(this);
   tabPhases_->setObjectName(QStringLiteral("TabPhases"));

@@ -19,7 +19,6 @@ namespace keys = settings::keys;
 Report::Report(Vantor& owner, settings::SettingsStore& store, const Platform& platform)
     : SettingsEditor(owner, store, platform, QStringLiteral("Report"),
                      QStringLiteral("Report Title and Headings"), keys::kReportPosition) {
-
   auto* outer = new QVBoxLayout(this);
   auto* grid = new QGridLayout;
   const QFontMetrics metrics(font());
@@ -29,8 +28,8 @@ Report::Report(Vantor& owner, settings::SettingsStore& store, const Platform& pl
     box->setObjectName(QStringLiteral("Heading_%1").arg(i));
     box->setMaxLength(settings::kHeadingMaxLengths[u]);
     // Wide enough for the longest heading allowed, within reason.
-    box->setMinimumWidth(std::min(metrics.averageCharWidth() * (settings::kHeadingMaxLengths[u] + 2),
-                                  300));
+    const int wanted = metrics.averageCharWidth() * (settings::kHeadingMaxLengths[u] + 2);
+    box->setMinimumWidth(std::min(wanted, 300));
     auto* caption = new QLabel(qtext(settings::kHeadingLabels[u]), this);
     caption->setBuddy(box);
     grid->addWidget(caption, i, 0);
