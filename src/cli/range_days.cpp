@@ -1,6 +1,7 @@
 #include "cli/range_days.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <thread>
@@ -30,11 +31,12 @@ unsigned ThreadCount(long long days) {
   return std::clamp(cores, 1U, kMaxThreads);
 }
 
-// Computes every `stride`-th day of the batch from `offset` on; days are
-// independent, so the threads share nothing they write.
-void ComputeEvery(std::vector<PendingDay>& batch, std::size_t offset, std::size_t stride,
+// Each thread takes the next day not yet taken, so a thread the system
+// holds back delays the batch by one day at most. Days are independent:
+// every day is written by the one thread that took it.
+void ComputeTaken(std::vector<PendingDay>& batch, std::atomic<std::size_t>& next,
                   const astro::PeriodSettings& periods, const TimeOfDay& time) {
-  for (std::size_t i = offset; i < batch.size(); i += stride) {
+  for (std::size_t i = next++; i < batch.size(); i = next++) {
     PendingDay& d = batch[i];
     d.report = ComputeDayReport(*d.month, periods, d.date.year, d.date.month, d.date.day, time);
   }
@@ -64,19 +66,20 @@ void ForEachDayInOrder(const settings::SettingsStore& store, long long first, lo
       batch.push_back({date, &months.back(), {}});
     }
 
+    std::atomic<std::size_t> next{0};
     std::vector<std::thread> helpers;
     std::vector<std::exception_ptr> failures(threads);
     for (unsigned t = 1; t < threads; ++t) {
       helpers.emplace_back([&, t] {
         try {
-          ComputeEvery(batch, t, threads, periods, time);
+          ComputeTaken(batch, next, periods, time);
         } catch (...) {
           failures[t] = std::current_exception();
         }
       });
     }
     try {
-      ComputeEvery(batch, 0, threads, periods, time);
+      ComputeTaken(batch, next, periods, time);
     } catch (...) {
       failures[0] = std::current_exception();
     }
