@@ -23,32 +23,37 @@ npm install --prefix "$scratch" --no-save --no-audit --no-fund --ignore-scripts 
 echo "$pinned_sha256  $scratch/node_modules/astronomy-engine/astronomy.js" | sha256sum --check --quiet ||
   { echo "$0: astronomy-engine $version does not match its pinned checksum" >&2; exit 1; }
 
-now() { date +%s.%N; }
-# Prints the best wall time of three runs of the command, in seconds.
+# Best of three runs of the command: "WALL CPU" in seconds, each the
+# smallest seen (CPU = user + system of the process and its threads). On a
+# shared machine the wall times carry other people's load; the CPU times
+# much less so, but they do not show what the second core brings.
 best_of_three() {
-  local best="" start end t
+  local best_wall="" best_cpu="" times wall cpu
   for _ in 1 2 3; do
-    start=$(now)
-    "$@" >/dev/null
-    end=$(now)
-    t=$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.4f", e - s }')
-    if [[ -z "$best" ]] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best="$t"; fi
+    times=$( { TIMEFORMAT='%R %U %S'; time "$@" >/dev/null; } 2>&1 | tail -n 1)
+    read -r wall cpu <<<"$(awk '{ printf "%.4f %.4f", $1, $2 + $3 }' <<<"$times")"
+    if [[ -z "$best_wall" ]] || awk -v t="$wall" -v b="$best_wall" 'BEGIN { exit !(t < b) }'; then best_wall="$wall"; fi
+    if [[ -z "$best_cpu" ]] || awk -v t="$cpu" -v b="$best_cpu" 'BEGIN { exit !(t < b) }'; then best_cpu="$cpu"; fi
   done
-  echo "$best"
+  echo "$best_wall $best_cpu"
 }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.1fx", a / b }'; }
 
 echo "quillmoor-cli: $cli"
 echo "astronomy-engine $version under node $(node --version); $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "events per day: sunrise, sunset, 3 twilights (begin, end), moonrise, moonset, moon transit"
-printf '%-8s %14s %18s %22s %8s\n' place "cli year (s)" "engine year (s)" "engine compute (s)" ratio
+echo "whole processes, best of three, seconds; ratio = engine / cli"
+printf '%-8s %10s %10s %8s   %10s %10s %8s\n' place "cli wall" "eng. wall" ratio "cli cpu" "eng. cpu" ratio
 for entry in "Sydney -33.8667 151.2167 +10:00 10" "London 51.5074 -0.1278 +00:00 0"; do
   read -r name lat lon zone hours <<<"$entry"
-  cli_s=$(best_of_three "$cli" range "$year-01-01" "$year-12-31" --format csv --lat "$lat" --lon "$lon" --zone "$zone")
-  engine_s=$(best_of_three node "$here/astronomy_engine_year.js" "$scratch" "$year" "$lat" "$lon" "$hours")
-  compute_s=$(node "$here/astronomy_engine_year.js" "$scratch" "$year" "$lat" "$lon" "$hours" |
-    sed -n 's/.*compute \([0-9.]*\) s.*/\1/p')
-  ratio=$(awk -v a="$engine_s" -v b="$cli_s" 'BEGIN { printf "%.1f", a / b }')
-  printf '%-8s %14s %18s %22s %7sx\n' "$name" "$cli_s" "$engine_s" "$compute_s" "$ratio"
+  read -r cli_wall cli_cpu <<<"$(best_of_three "$cli" range "$year-01-01" "$year-12-31" --format csv \
+    --lat "$lat" --lon "$lon" --zone "$zone")"
+  read -r eng_wall eng_cpu <<<"$(best_of_three node "$here/astronomy_engine_year.js" "$scratch" "$year" \
+    "$lat" "$lon" "$hours")"
+  printf '%-8s %10s %10s %8s   %10s %10s %8s\n' "$name" "$cli_wall" "$eng_wall" "$(ratio "$eng_wall" "$cli_wall")" \
+    "$cli_cpu" "$eng_cpu" "$(ratio "$eng_cpu" "$cli_cpu")"
 done
-century_s=$(best_of_three "$cli" range 2001-01-01 2100-12-31 --format csv --lat -33.8667 --lon 151.2167 --zone +10:00)
-echo "century 2001-2100 at Sydney (cli, best of three): $century_s s"
+node "$here/astronomy_engine_year.js" "$scratch" "$year" -33.8667 151.2167 10 | sed 's/^/engine at Sydney, one run: /'
+read -r century_wall century_cpu <<<"$(best_of_three "$cli" range 2001-01-01 2100-12-31 --format csv \
+  --lat -33.8667 --lon 151.2167 --zone +10:00)"
+echo "century 2001-2100 at Sydney (cli, best of three): wall $century_wall s, cpu $century_cpu s"
