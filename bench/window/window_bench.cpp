@@ -14,6 +14,10 @@
 #include <functional>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <cpuid.h>
+#endif
+
 #include "settings/settings_store.h"
 #include "ui/fakes.h"
 #include "ui/sun_moon_info.h"
@@ -47,6 +51,24 @@ Timing Measure(int repetitions, const std::function<void(int)>& action) {
   return {micros.front(), micros[micros.size() / 2]};
 }
 
+// Whether Qt's start-up left the upper halves of the vector registers
+// dirty (what the computations clear on entry): "yes", "no", or "unknown"
+// where the processor does not report it (XGETBV with ECX = 1).
+const char* UpperHalvesDirty() {
+#if defined(__x86_64__)
+  unsigned a = 0, b = 0, c = 0, d = 0;
+  if (__get_cpuid_max(0, nullptr) >= 0xD && __builtin_cpu_supports("avx")) {
+    __cpuid_count(0xD, 1, a, b, c, d);
+    if (((a >> 2) & 1U) != 0) {
+      unsigned lo = 0, hi = 0;
+      __asm__ volatile("xgetbv" : "=a"(lo), "=d"(hi) : "c"(1));
+      return ((lo >> 2) & 1U) != 0 ? "yes" : "no";
+    }
+  }
+#endif
+  return "unknown";
+}
+
 void Report(const char* what, const Timing& t) {
   std::printf("%-44s best %8.1f us   median %8.1f us   target < %.0f us: %s\n", what, t.best, t.median,
               kTargetMicroseconds, t.median < kTargetMicroseconds ? "met" : "NOT met");
@@ -68,6 +90,7 @@ int main(int argc, char* argv[]) {
   QSignalSpy recomputed(&vantor, &Vantor::monthRecomputed);
   vantor.show();
   while (recomputed.isEmpty()) QTest::qWait(10);
+  std::printf("upper vector halves dirty after start-up: %s\n", UpperHalvesDirty());
 
   // The cells that hold a day this month.
   std::vector<int> cells;
