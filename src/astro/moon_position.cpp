@@ -234,6 +234,7 @@ MoonHorizontalPosition MoonDay::Horizontal(double hour, double minute, double se
   if (delta > 180.0) delta -= 360.0;
 
   double sidereal = theta0_ + (hour + (minute + k + second / 60.0) / 60.0) * 1.00273790935 + longitudeHours_;
+  sidereal = BulkReduce(sidereal, 24.0);
   while (sidereal < 0.0) sidereal += 24.0;
   while (sidereal > 24.0) sidereal -= 24.0;
 

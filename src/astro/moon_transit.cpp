@@ -240,7 +240,11 @@ std::optional<int> ClockMinute(double minute) {
     mm = 0.0;
     hh += 1.0;
   }
-  if (!(hh >= 0.0 && hh <= 99.0 && mm >= 0.0 && mm <= 59.0)) return std::nullopt;
+  // Only where the text shows the clock as it is (00:00..24:00); elsewhere
+  // the caller goes through the text and its wrapping.
+  if (!(hh >= 0.0 && hh <= 24.0 && mm >= 0.0 && mm <= 59.0) || (hh == 24.0 && mm > 0.0)) {
+    return std::nullopt;
+  }
   return static_cast<int>(hh) * 60 + static_cast<int>(mm);
 }
 

@@ -68,8 +68,7 @@ bool MoonUpAtHour(const SolunarState& state, std::string_view text);
 bool MoonUpInHour(const SolunarState& state, int hour);
 
 // The whole minute of the day that HoursToText(minute / 60) shows, without
-// the text; nothing when that text would not read back as "hh:mm" within
-// hours 00..99.
+// the text; nothing outside 00:00..24:00, where the text wraps the hour.
 std::optional<int> ClockMinute(double minute);
 
 // The moon's azimuth at minute m of the local day, taken at m rounded to a

@@ -17,6 +17,7 @@
 
 #include "predict/month_model.h"
 #include "settings/catalogue.h"
+#include "settings/stored_values.h"
 #include "settings/value_parse.h"
 #include "ui/moon_phase_pictures.h"
 #include "ui/vantor.h"
@@ -169,7 +170,8 @@ SunMoonInfo::SunMoonInfo(Vantor& owner, settings::SettingsStore& store, const Pl
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       owner_(owner),
       store_(store),
-      platform_(platform) {
+      platform_(platform),
+      placement_(store, keys::kSunMoonInfoPosition) {
   setObjectName(QStringLiteral("SunMoonInfo"));
   setWindowTitle(QStringLiteral("Solunar Information"));
   setAttribute(Qt::WA_StyledBackground, true);
@@ -603,7 +605,7 @@ std::optional<astro::SolunarInput> SunMoonInfo::currentInput() const {
   in.hemisphere = session.location.northern() ? 'N' : 'S';
   in.zoneHours = session.zone.zoneHours();
   // Re-read on every run: other windows change it while this one is open.
-  in.daylightHours = settings::leadingNumber(store_.read(keys::kDayLightSaving));
+  in.daylightHours = settings::ReadStoredInteger(store_, keys::kDayLightSaving);
   if (timeEntryOpen()) {
     in.hour = solunarTime_->hours();
     in.minute = solunarTime_->minutes();
@@ -706,8 +708,7 @@ bool SunMoonInfo::event(QEvent* event) {
 void SunMoonInfo::showEvent(QShowEvent* event) {
   if (!loaded_) {
     loaded_ = true;
-    restored_ = restoreWindowPlace(store_, keys::kSunMoonInfoPosition, size());
-    move(restored_.pos);
+    placement_.restore(*this);
   }
   sunInfoUpdate_.start();
   QWidget::showEvent(event);
@@ -721,6 +722,10 @@ void SunMoonInfo::hideEvent(QHideEvent* event) {
 }
 
 void SunMoonInfo::closeEvent(QCloseEvent* event) {
+  // The title bar's close does what Close does.
+  if (RouteTitleBarClose(*this, event, [this] { CommandClose_Click(); })) {
+    return;
+  }
   // Nothing that depends on this day outlives the window.
   sunInfoUpdate_.stop();
   arrowTimer_.stop();
@@ -741,7 +746,7 @@ void SunMoonInfo::TimeButton_Click() {
 }
 
 void SunMoonInfo::CommandClose_Click() {
-  storeWindowPlace(store_, keys::kSunMoonInfoPosition, restored_, pos());
+  placement_.store(*this);
   store_.save(keys::kSetupDayLightSaving, "0");
   close();
   owner_.raise();

@@ -257,6 +257,10 @@ TEST(CliErrors, DatesTimesZonesAndDegreesAreReadStrictly) {
       {{"day", "2024-06-21", "--lat", "-inf"}, "--lat"},
       {{"day", "2024-06-21", "--lat", "1e2"}, "--lat"},
       {{"day", "2024-06-21", "--lat", "++5"}, "--lat"},
+      // Control characters are shown escaped, so the error stays one line.
+      {{"day", "2024-06-21", "--timing", "N\n"}, "'N\\n'"},
+      {{"day", "2024-06-21", "--hemisphere", "\x1b[2J"}, "'\\x1b[2J'"},
+      {{"month", "2026-12\r\n"}, "2026-12\\r\\n"},
   };
   for (const auto& c : cases) expectUsageError(c.args, c.named);
 }
@@ -271,6 +275,45 @@ TEST(CliErrors, ARealDateOutsideTheYearsIsReportedAsOutsideNotMalformed) {
   const CliRun notADate = run({"day", "2100-02-29"});
   EXPECT_EQ(notADate.status, kExitUsage);
   EXPECT_NE(notADate.err.find("malformed"), std::string::npos) << notADate.err;
+}
+
+TEST(CliDamagedStore, OutOfRangeValuesReadAsTheirDefaults) {
+  // Hand-edited or damaged stores: each value is outside its range, so the
+  // day is computed as with the key absent (Sydney, +10:00, no daylight
+  // saving, 8/4/0 period steps), never hanging or overflowing.
+  const struct {
+    settings::Key key;
+    const char* text;
+  } cases[] = {
+      {settings::keys::kLongitude, "99999999999999999999"},
+      {settings::keys::kTimeZoneHrs, "2147483647"},
+      {settings::keys::kDayLightSaving, "999999999"},
+      {settings::keys::kDayLightSaving, "7"},
+      {settings::keys::kTimeZoneHrs, "-5"},
+      {settings::keys::kTimeZoneHrs, "24"},
+      {settings::keys::kTimeZoneHrs, "99"},
+      {settings::keys::kTimeZoneMin, "99999999"},
+      {settings::keys::kLatitude, "180"},
+      {settings::keys::kLatitude, "-91"},
+      {settings::keys::kLatitude, "1e20"},
+      {settings::keys::kActivityMajorPeriod, "2147483648"},
+  };
+  const CliRun reference = run({"day", "2024-06-21", "--time", "12:00"});
+  ASSERT_EQ(reference.status, kExitOk);
+  EXPECT_EQ(field(reference.out, "Sunrise"), "07:00");
+  for (const auto& c : cases) {
+    settings::MemoryStore store;
+    store.save(c.key, c.text);
+    const CliRun r = run({"day", "2024-06-21", "--time", "12:00"}, store);
+    const std::string what = std::string(c.key.key) + " = " + c.text;
+    ASSERT_EQ(r.status, kExitOk) << what << ": " << r.err;
+    if (std::string(c.text) == "1e20") {
+      // The leading number of "1e20" is 1: a latitude in range.
+      EXPECT_NE(field(r.out, "Sunrise"), "07:00") << what;
+      continue;
+    }
+    EXPECT_EQ(r.out, reference.out) << what;
+  }
 }
 
 TEST(CliArguments, DoubleDashEndsTheOptions) {
