@@ -7,7 +7,7 @@
 // the legacy SSE encoding. On processors that keep the "upper halves dirty"
 // state (Intel since Skylake), every such SSE instruction then carries a
 // false dependency on the register's upper half, and the moon series runs
-// several times slower; AMD Zen processors do not penalise it.
+// several times slower (the AMD EPYC we measured on does not penalise it).
 //
 // Why a clear at each entry point, and not the other cures:
 // - clearing once after the store is built does not hold: a window runs
@@ -19,7 +19,7 @@
 // - a vzeroupper costs a cycle or so, and is valid only where the processor
 //   has AVX, hence the processor check (made once, kept in a constant).
 // So every public computation that does the heavy arithmetic (a day, the
-// live positions, the periods, a range) calls ClearUpperVectorState()
+// live positions, the periods; a range goes day by day) calls ClearUpperVectorState()
 // first. It changes no result: it only drops register contents that no
 // scalar code reads.
 #pragma once
