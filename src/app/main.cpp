@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 #include <clocale>
 #include <QTimer>
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
   // Matches the installed launcher, so desktops show its icon for our windows.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quillmoor.Quillmoor"));
+  // The installed icon (none in the build tree: windows keep the default).
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.quillmoor.Quillmoor")));
   // Shutdown goes through the main window's Exit, never through the
   // closing of some other last window.
   QApplication::setQuitOnLastWindowClosed(false);
