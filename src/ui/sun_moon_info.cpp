@@ -704,11 +704,16 @@ bool SunMoonInfo::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void SunMoonInfo::showEvent(QShowEvent* event) {
-  if (!loaded_) {
+void SunMoonInfo::setVisible(bool visible) {
+  // Loading: the stored place, taken before the window appears.
+  if (visible && !loaded_) {
     loaded_ = true;
     placement_.restore(*this);
   }
+  QWidget::setVisible(visible);
+}
+
+void SunMoonInfo::showEvent(QShowEvent* event) {
   sunInfoUpdate_.start();
   QWidget::showEvent(event);
 }

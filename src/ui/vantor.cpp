@@ -494,6 +494,21 @@ void Vantor::buildStatusBar() {
       std::max(kWidths[4], metrics.horizontalAdvance(QStringLiteral("gmtd+10:00")) + 12));
 }
 
+void Vantor::setVisible(bool visible) {
+  if (visible && !loaded_) {
+    // The fixed width and the stored place, before the window system
+    // sees the window: a window resized or moved after it was created
+    // gets its inner corner put at the place.
+    setMinimumWidth(kCalendarWidth);
+    setMaximumWidth(kFullWidth);
+    layout()->activate();
+    setFixedHeight(sizeHint().height());
+    resize(kCalendarWidth, height());
+    placement_.restore(*this);
+  }
+  QMainWindow::setVisible(visible);
+}
+
 void Vantor::showEvent(QShowEvent* event) {
   if (!loaded_) {
     loaded_ = true;
@@ -508,13 +523,7 @@ void Vantor::Form_Load() {
   year_ = today.year();
   // 2. The help page beside the program.
   helpAddress_ = platform_.programFolder + QStringLiteral("/index.html");
-  // 3. The fixed width, then the position.
-  setMinimumWidth(kCalendarWidth);
-  setMaximumWidth(kFullWidth);
-  layout()->activate();
-  setFixedHeight(sizeHint().height());
-  resize(kCalendarWidth, height());
-  placement_.restore(*this);
+  // 3. Size and position were set just before showing (setVisible).
   store_.save(keys::kVantorWidth, QString::number(kVantorWidthTwips).toStdString());
   // 4. Category type and gradient mode.
   categoryType_ = qs(store_.read(keys::kCategoryType));
