@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev python3 python3-icalendar fonts-dejavu-core
-          xvfb openbox xdotool wmctrl x11-utils)
+          libbenchmark-dev clang libclang-rt-14-dev python3 python3-icalendar fonts-dejavu-core
+          poppler-utils xvfb openbox xdotool wmctrl x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

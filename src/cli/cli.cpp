@@ -14,9 +14,11 @@
 
 #include "cli/day_report.h"
 #include "cli/output_format.h"
+#include "output/month_text.h"
 #include "cli/overlay_store.h"
 #include "predict/month_model.h"
 #include "predict/navigation.h"
+#include "settings/location_list.h"
 #include "settings/place.h"
 #include "settings/value_parse.h"
 
@@ -49,6 +51,7 @@ const char* const kMainHelp =
     "override them for one run:\n";
 
 const char* const kPlaceHelp =
+    "  --place NAME           a place of the list location.csv (name or its start)\n"
     "  --lat DEGREES          latitude, north positive (-90..90)\n"
     "  --lon DEGREES          longitude, east positive (-180..180)\n"
     "  --zone +HH:MM|-HH:MM   time zone (hours 0..12, minutes 0..59)\n"
@@ -64,10 +67,12 @@ const char* const kPeriodHelp =
 std::string commandHelp(const std::string& command) {
   std::ostringstream s;
   if (command == "month") {
-    s << "Usage: quillmoor-cli month YYYY-MM [--format text|json] [OPTIONS]\n\n"
+    s << "Usage: quillmoor-cli month YYYY-MM [--format text|json|log|page] [OPTIONS]\n\n"
          "The month's phase slots as the phase strip shows them, and one line per\n"
-         "day with weekday, day, rating letter, category name and moon age.\n\n"
-         "Options:\n  --format text|json     output form (default text)\n"
+         "day with weekday, day, category name and moon age.\n"
+         "'log' writes the month log exactly as File > Save does (CRLF line ends),\n"
+         "'page' the lines of the printed month.\n\n"
+         "Options:\n  --format text|json|log|page  output form (default text)\n"
       << kPlaceHelp;
   } else if (command == "day") {
     s << "Usage: quillmoor-cli day YYYY-MM-DD [--time HH:MM] [OPTIONS]\n\n"
@@ -101,13 +106,13 @@ struct Options {
   bool version = false;
 };
 
-const std::set<std::string> kValueOptions{"--format",      "--time",        "--lat",
+const std::set<std::string> kValueOptions{"--place",       "--format",      "--time",        "--lat",
                                           "--lon",         "--zone",        "--hemisphere",
                                           "--timing",      "--major-steps", "--minor-steps",
                                           "--shift-steps"};
 
 std::set<std::string> allowedOptions(const std::string& command) {
-  std::set<std::string> allowed{"--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
+  std::set<std::string> allowed{"--place", "--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
   if (command == "month") allowed.insert("--format");
   if (command == "day") allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps"});
   if (command == "range") allowed.insert({"--format", "--major-steps", "--minor-steps", "--shift-steps"});
@@ -255,9 +260,42 @@ int stepsOption(const Options& o, const std::string& name, int lo, int hi) {
   return v;
 }
 
-// Per-run overrides go into the overlay, never into the user's store.
-void applyOverrides(const Options& o, OverlayStore& store) {
+// A place of the list, as if chosen and confirmed in the Location window:
+// its coordinates, zone and hemisphere, daylight saving off.
+void applyPlace(const std::string& name, const std::string& listPath, OverlayStore& store) {
   using namespace settings::keys;
+  const settings::LocationList list = settings::ReadLocationCsvFile(listPath);
+  if (!list.fileFound) throw UsageError("--place needs the place list, not found at '" + listPath + "'");
+  const settings::PlaceLookup found = settings::FindPlace(list, name);
+  if (found.entry == nullptr) {
+    std::string line = (found.ambiguous ? "ambiguous --place '" : "unknown --place '") + name + "'";
+    line.append(found.ambiguous ? "; it begins: " : "; close: ");
+    for (std::size_t i = 0; i < found.suggestions.size(); ++i) {
+      if (i > 0) line.append("; ");
+      line.append(found.suggestions[i]);
+    }
+    throw UsageError(line);
+  }
+  const settings::ListEntry& e = *found.entry;
+  const settings::EntryDisplay shown = settings::DescribeEntry(e);
+  const double lat = std::round(static_cast<double>(e.latitude) * 10000.0) / 10000.0;
+  const double lon = std::round(static_cast<double>(e.longitude) * 10000.0) / 10000.0;
+  store.save(kLatitude, settings::formatReal(lat));
+  store.save(kLongitude, settings::formatReal(lon));
+  store.save(kLocationDesc, e.shownName());
+  store.save(kLocationAbbrev, shown.abbreviation);
+  store.save(kHemisphere, shown.latitudeDir);
+  store.save(kTimeZoneHrs, std::to_string(shown.zone.hours));
+  store.save(kTimeZoneMin, std::to_string(shown.zone.minutes));
+  store.save(kTimeZoneSgn, shown.zone.sign);
+  store.save(kDayLightSaving, "0");
+}
+
+// Per-run overrides go into the overlay, never into the user's store.
+void applyOverrides(const Options& o, OverlayStore& store, const std::string& locationList) {
+  using namespace settings::keys;
+  // The place first: the other options refine it.
+  if (o.values.count("--place")) applyPlace(o.values.at("--place"), locationList, store);
   if (o.values.count("--lat")) {
     double v = 0;
     if (!parseDouble(o.values.at("--lat"), v) || v < -90 || v > 90) {
@@ -333,9 +371,20 @@ std::string pad(std::string s, std::size_t width) {
 int runMonth(const Options& o, const settings::SettingsStore& store, std::ostream& out) {
   expectPositional(o, 1, "month YYYY-MM");
   const Date d = parseMonth(o.positional[0]);
-  const std::string format = formatOption(o, {"text", "json"});
+  const std::string format = formatOption(o, {"text", "json", "log", "page"});
   const MonthView view = ComputeMonthView(store, d.month - 1, d.year);
   const predict::MonthModel& m = view.model;
+
+  if (format == "log" || format == "page") {
+    const output::ReportHeadings headings = output::ReadReportHeadings(store);
+    const std::string zone = view.zone.ZoneHeadingText();
+    if (format == "log") {
+      out << output::MonthLogText(output::MonthLogLines(m, zone, headings));
+    } else {
+      for (const std::string& line : output::PrintedPageLines(m, zone, headings)) out << line << '\n';
+    }
+    return kExitOk;
+  }
 
   if (format == "json") {
     JsonWriter json(out);
@@ -472,7 +521,33 @@ int runRange(const Options& o, const settings::SettingsStore& store, const CliEn
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
+std::string EscapeControlCharacters(std::string_view text) {
+  // An argument may hold a newline or an escape sequence: the error stays one
+  // line, and the terminal shows what was typed instead of obeying it.
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out.append("\\n");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else if (c == '\t') {
+      out.append("\\t");
+    } else if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out.append("\\x");
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 0xF]);
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) { return RunCli(args, env, {}); }
+
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, const std::string& locationList) {
   try {
     const Options o = parseArguments(args);
     if (o.version) {
@@ -488,13 +563,13 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
       return kExitOk;
     }
     OverlayStore store(env.store);
-    applyOverrides(o, store);
+    applyOverrides(o, store, locationList);
     if (o.command == "month") return runMonth(o, store, env.out);
     if (o.command == "day") return runDay(o, store, env.now, env.out, env.err);
     if (o.command == "range") return runRange(o, store, env);
     return runPhaseTable(o, env.out);
   } catch (const UsageError& e) {
-    env.err << "quillmoor-cli: " << e.what() << '\n';
+    env.err << "quillmoor-cli: " << EscapeControlCharacters(e.what()) << '\n';
     return kExitUsage;
   }
 }

@@ -3,7 +3,11 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,7 +35,19 @@ int main(int argc, char* argv[]) {
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
                                            stamp};
-  const int status = quillmoor::cli::RunCli(args, env);
+  // The place list sits beside the program.
+  std::error_code found;
+  const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", found);
+  const std::string locationList = (self.parent_path() / "location.csv").string();
+  const int status = quillmoor::cli::RunCli(args, env, locationList);
+  errno = 0;
   std::cout.flush();
-  return std::cout.good() ? status : 1;
+  if (!std::cout.good()) {
+    // A full disk or a closed pipe must not pass for success.
+    const int error = errno;
+    std::cerr << "quillmoor-cli: cannot write the output"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return 1;
+  }
+  return status;
 }

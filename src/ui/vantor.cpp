@@ -24,6 +24,7 @@
 #include "ui/about.h"
 #include "ui/calendar_widgets.h"
 #include "ui/moon_picture.h"
+#include "ui/month_printing.h"
 
 namespace quillmoor::ui {
 
@@ -136,6 +137,14 @@ Vantor::Vantor(settings::SettingsStore& store, const Platform& platform, QWidget
   buildCentre();
   buildMenus();
   buildStatusBar();
+
+  // The printed month and the month log.
+  auto* printing = new MonthPrinting(*this, store_, platform_);
+  connect(printCmd_, &QPushButton::clicked, printing, &MonthPrinting::PrintMonth);
+  connect(printCtl_, &QAction::triggered, printing, &MonthPrinting::PrintCtl_Click);
+  connect(saveCtl_, &QAction::triggered, printing, &MonthPrinting::SaveFileCtl_Click);
+  connect(openCmd_, &QPushButton::clicked, printing, &MonthPrinting::OpenLogFile);
+  connect(openCtl_, &QAction::triggered, printing, &MonthPrinting::OpenLogFile);
 
   // The weather panel is there only when the weather program is.
   weatherInstalled_ = platform_.programs.exists(kWeatherProgramPath);
@@ -343,10 +352,10 @@ void Vantor::buildCentre() {
   // The right-hand column: buttons, then the category legend.
   const int colX = kCalendarWidth + 4;
   const int buttonWidth = kColumnWidth - 12;
-  openCmd_ = new QPushButton(QStringLiteral("Open"), centre);
-  openCmd_->setObjectName(QStringLiteral("OpenCmd"));
+  openCmd_ = new QPushButton(QStringLiteral("&Open"), centre);
+  openCmd_->setObjectName(QStringLiteral("OpenFile"));
   openCmd_->setGeometry(colX, 8, buttonWidth, 26);
-  printCmd_ = new QPushButton(QStringLiteral("Print"), centre);
+  printCmd_ = new QPushButton(QStringLiteral("&Print"), centre);
   printCmd_->setObjectName(QStringLiteral("PrintCmd"));
   printCmd_->setGeometry(colX, 38, buttonWidth, 26);
   exitCmd_ = new QPushButton(QStringLiteral("Exit"), centre);
@@ -354,9 +363,7 @@ void Vantor::buildCentre() {
   exitCmd_->setGeometry(colX, 68, buttonWidth, 26);
   connect(exitCmd_, &QPushButton::clicked, this, &Vantor::Exit_Click);
   setHover(exitCmd_, [this] { setStatusText(QStringLiteral("Exit Quillmoor")); });
-  // The month log and the printed month arrive with their own windows.
-  openCmd_->setEnabled(false);
-  printCmd_->setEnabled(false);
+  setHover(openCmd_, [this] { setStatusText(QStringLiteral("Open a saved Log File")); });
 
   catType_ = new QLabel(centre);
   catType_->setObjectName(QStringLiteral("CatType"));
@@ -407,9 +414,9 @@ void Vantor::buildMenus() {
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("FileMenu"));
   openCtl_ = file->addAction(QStringLiteral("&Open"));
-  openCtl_->setObjectName(QStringLiteral("OpenCtl"));
+  openCtl_->setObjectName(QStringLiteral("OpenCntl"));
   saveCtl_ = file->addAction(QStringLiteral("&Save"));
-  saveCtl_->setObjectName(QStringLiteral("SaveCtl"));
+  saveCtl_->setObjectName(QStringLiteral("SaveFileCtl"));
   printCtl_ = file->addAction(QStringLiteral("&Print"));
   printCtl_->setObjectName(QStringLiteral("PrintCtl"));
   file->addSeparator();
@@ -456,10 +463,19 @@ void Vantor::buildMenus() {
     about_->activateWindow();
   });
 
+  connect(timeZoneCntl_, &QAction::triggered, this, [this] {
+    hideSolunarWindows();
+    Q_EMIT timeZoneRequested();
+  });
+  connect(locationCtl_, &QAction::triggered, this, [this] {
+    hideSolunarWindows();
+    Q_EMIT locationRequested();
+  });
+
   // The windows behind these items are built separately; until they
   // exist the items stay greyed out rather than doing nothing.
-  for (QAction* pending : {openCtl_, saveCtl_, printCtl_, openSettingsCtl_, saveSettingsCtl_,
-                           timeZoneCntl_, locationCtl_, reportCtl_, categoriesCtl_,
+  for (QAction* pending : {openSettingsCtl_, saveSettingsCtl_,
+                           reportCtl_, categoriesCtl_,
                            phaseSettingsCtl_, setupCtl_}) {
     pending->setEnabled(false);
   }
@@ -639,7 +655,7 @@ void Vantor::applyGradientMode() {
   // The printed month, Phase Settings and Phase Categories are greyed out
   // in gradient mode. None of their windows exists yet, so they stay
   // greyed out either way; `built` is where each one is switched on.
-  constexpr bool printBuilt = false;
+  constexpr bool printBuilt = true;
   constexpr bool phaseSettingsBuilt = false;
   constexpr bool categoriesBuilt = false;
   printCmd_->setEnabled(printBuilt && !gradientMode_);
@@ -901,7 +917,28 @@ void Vantor::StatusBar_PanelClick(const QString& key) {
     resetVantor_.start();
   } else if (key == QStringLiteral("W")) {
     runWeatherProgram();
+  } else if (key == QStringLiteral("T")) {
+    hideSolunarWindows();
+    Q_EMIT timeZoneRequested();
+    resetVantor_.start();
+  } else if (key == QStringLiteral("L")) {
+    hideSolunarWindows();
+    Q_EMIT locationRequested();
   }
+}
+
+void Vantor::hideSolunarWindows() {
+  for (OwnedWindow role : {OwnedWindow::SolunarEffect, OwnedWindow::SolunarInformation}) {
+    QWidget* window = owned_[static_cast<std::size_t>(role)].data();
+    if (window != nullptr && window->isVisible()) {
+      window->hide();
+    }
+  }
+}
+
+void Vantor::showSettingPanels() {
+  panel_[3]->setText(qs(session_.location.hemisphere));
+  panel_[4]->setText(qs(session_.zone.ZoneCodeText()));
 }
 
 void Vantor::refreshShownSolunarInformation() {

@@ -24,7 +24,9 @@
 //   placement_.store(*this);
 //
 // A window shown again after it was hidden is placed with the frame the
-// window manager gave it the time before.
+// window manager gave it the time before. A window restored in its
+// showEvent (already created, not yet on screen) is placed with the frame
+// of the window that owns it, the best guess there is at that point.
 //
 // Closing from the title bar. The window manager's close button (and
 // Alt+F4) must do what the window's own button does: Cancel in an editor,

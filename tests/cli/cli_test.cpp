@@ -25,7 +25,7 @@ CliRun run(const std::vector<std::string>& args, const settings::SettingsStore& 
   std::ostringstream out;
   std::ostringstream err;
   const CliEnvironment env{store, out, err, false, {9, 15, 42}, "20261213T000000Z"};
-  const int status = RunCli(args, env);
+  const int status = RunCli(args, env, QUILLMOOR_LOCATION_CSV);
   return {status, out.str(), err.str()};
 }
 
@@ -56,8 +56,11 @@ std::string field(const std::string& out, const std::string& label) {
 }
 
 TEST(CliDay, PrintsTheSydneyWorkedExample) {
-  const CliRun r = run({"day", "2024-06-21", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00",
-                     "--time", "12:00"});
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"day", "2024-06-21", "--lat", "-33.8667", "--lon", "151.2167", "--zone",
+                                 "+10:00", "--time", "12:00"},
+        std::vector<std::string>{"day", "2024-06-21", "--place", "sydney, australia", "--time", "12:00"}}) {
+  const CliRun r = run(args);
   ASSERT_EQ(r.status, kExitOk) << r.err;
   EXPECT_EQ(r.err, "");
   const std::pair<const char*, const char*> expected[] = {
@@ -83,10 +86,44 @@ TEST(CliDay, PrintsTheSydneyWorkedExample) {
       // The picture's bare index is not printed.
       {"Moon picture", "<missing Moon picture>"},
   };
-  for (const auto& [label, text] : expected) EXPECT_EQ(field(r.out, label), text) << label;
+  for (const auto& [label, text] : expected) EXPECT_EQ(field(r.out, label), text) << label << " " << args[3];
   // One line says what the "<" and ">" forms of a period mean.
   EXPECT_NE(r.out.find("\"from < to\" began the day before"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"from > to\" ends the next day"), std::string::npos) << r.out;
+  }
+}
+
+TEST(CliPlace, ExactNameElseAUniqueStart) {
+  const struct {
+    const char* place;
+    const char* heading;  // the month's first line names the place and zone
+  } cases[] = {
+      {"SYDNEY, AUSTRALIA", "Sydney, Australia  gmt+10:00"},
+      {"kathmandu", "Kathmandu, Nepal  gmt+05:45"},
+      {"St. John's, C", "St. John's, Canada  gmt-03:30"},
+      {"Adelaide", "Adelaide, Australia  gmt+09:30"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run({"month", "2026-12", "--place", c.place});
+    ASSERT_EQ(r.status, kExitOk) << c.place << ": " << r.err;
+    EXPECT_NE(lines(r.out).at(0).find(c.heading), std::string::npos) << lines(r.out).at(0);
+  }
+  // Options after the place refine it.
+  const CliRun dst = run({"month", "2026-12", "--place", "Sydney, Australia", "--dst"});
+  EXPECT_NE(lines(dst.out).at(0).find("gmtd+10:00"), std::string::npos) << lines(dst.out).at(0);
+}
+
+TEST(CliPlace, AnAmbiguousStartNamesAtMostFiveOfItsPlaces) {
+  const CliRun r = run({"day", "2024-06-21", "--place", "port"});
+  ASSERT_EQ(r.status, kExitUsage);
+  ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("ambiguous --place 'port'"), std::string::npos) << r.err;
+  std::size_t named = 0;
+  for (std::size_t at = r.err.find("Port"); at != std::string::npos; at = r.err.find("Port", at + 1)) ++named;
+  EXPECT_EQ(named, 5u) << r.err;
+  const CliRun typo = run({"day", "2024-06-21", "--place", "Sydnee, Australia"});
+  EXPECT_EQ(typo.status, kExitUsage);
+  EXPECT_NE(typo.err.find("Sydney, Australia"), std::string::npos) << typo.err;
 }
 
 TEST(CliDay, TheClockGivesTheTimeWhenNoneIsAskedFor) {
@@ -253,7 +290,7 @@ TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
       {{"fortnight"}, "fortnight"},
       {{"month", "2026-13"}, "2026-13"},
       {{"month", "2000-12"}, "2000-12"},
-      {{"month", "2026-12", "--format", "xml"}, "'xml' (expected text or json)"},
+      {{"month", "2026-12", "--format", "xml"}, "'xml' (expected text, json, log, or page)"},
       {{"range", "2024-06-21", "2024-06-21", "--format", "pdf"}, "'pdf' (expected csv, json, or ics)"},
       {{"--version", "month"}, "'month'"},
       {{"month", "2026-12", "--colour"}, "--colour"},
@@ -275,6 +312,9 @@ TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
       {{"range", "2024-06-22"}, "missing"},
       {{"range", "2000-12-31", "2001-01-02"}, "2000-12-31"},
       {{"phase-table", "extra"}, "extra"},
+      {{"day", "2024-06-21", "--place", "Atlantis"}, "unknown --place 'Atlantis'"},
+      {{"day", "2024-06-21", "--place", "Sydney"}, "ambiguous --place 'Sydney'"},
+      {{"day", "2024-06-21", "--place", ""}, "--place"},
   };
   for (const auto& c : cases) expectUsageError(c.args, c.named);
 }
@@ -298,6 +338,10 @@ TEST(CliErrors, DatesTimesZonesAndDegreesAreReadStrictly) {
       {{"day", "2024-06-21", "--lat", "-inf"}, "--lat"},
       {{"day", "2024-06-21", "--lat", "1e2"}, "--lat"},
       {{"day", "2024-06-21", "--lat", "++5"}, "--lat"},
+      // Control characters are shown escaped, so the error stays one line.
+      {{"day", "2024-06-21", "--timing", "N\n"}, "'N\\n'"},
+      {{"day", "2024-06-21", "--hemisphere", "\x1b[2J"}, "'\\x1b[2J'"},
+      {{"month", "2026-12\r\n"}, "2026-12\\r\\n"},
   };
   for (const auto& c : cases) expectUsageError(c.args, c.named);
 }
@@ -312,6 +356,45 @@ TEST(CliErrors, ARealDateOutsideTheYearsIsReportedAsOutsideNotMalformed) {
   const CliRun notADate = run({"day", "2100-02-29"});
   EXPECT_EQ(notADate.status, kExitUsage);
   EXPECT_NE(notADate.err.find("malformed"), std::string::npos) << notADate.err;
+}
+
+TEST(CliDamagedStore, OutOfRangeValuesReadAsTheirDefaults) {
+  // Hand-edited or damaged stores: each value is outside its range, so the
+  // day is computed as with the key absent (Sydney, +10:00, no daylight
+  // saving, 8/4/0 period steps), never hanging or overflowing.
+  const struct {
+    settings::Key key;
+    const char* text;
+  } cases[] = {
+      {settings::keys::kLongitude, "99999999999999999999"},
+      {settings::keys::kTimeZoneHrs, "2147483647"},
+      {settings::keys::kDayLightSaving, "999999999"},
+      {settings::keys::kDayLightSaving, "7"},
+      {settings::keys::kTimeZoneHrs, "-5"},
+      {settings::keys::kTimeZoneHrs, "24"},
+      {settings::keys::kTimeZoneHrs, "99"},
+      {settings::keys::kTimeZoneMin, "99999999"},
+      {settings::keys::kLatitude, "180"},
+      {settings::keys::kLatitude, "-91"},
+      {settings::keys::kLatitude, "1e20"},
+      {settings::keys::kActivityMajorPeriod, "2147483648"},
+  };
+  const CliRun reference = run({"day", "2024-06-21", "--time", "12:00"});
+  ASSERT_EQ(reference.status, kExitOk);
+  EXPECT_EQ(field(reference.out, "Sunrise"), "07:00");
+  for (const auto& c : cases) {
+    settings::MemoryStore store;
+    store.save(c.key, c.text);
+    const CliRun r = run({"day", "2024-06-21", "--time", "12:00"}, store);
+    const std::string what = std::string(c.key.key) + " = " + c.text;
+    ASSERT_EQ(r.status, kExitOk) << what << ": " << r.err;
+    if (std::string(c.text) == "1e20") {
+      // The leading number of "1e20" is 1: a latitude in range.
+      EXPECT_NE(field(r.out, "Sunrise"), "07:00") << what;
+      continue;
+    }
+    EXPECT_EQ(r.out, reference.out) << what;
+  }
 }
 
 TEST(CliArguments, DoubleDashEndsTheOptions) {
