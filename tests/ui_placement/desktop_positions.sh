@@ -10,6 +10,9 @@
 set -uo pipefail
 
 program=$1
+# Under the sanitizers: the D-Bus library's one lasting buffer is not a
+# leak of ours (see lsan.supp); everything else still counts.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "$0")/lsan.supp"
 for tool in Xvfb openbox xdotool wmctrl xwininfo xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/setup-deps.sh installs it)"
@@ -28,6 +31,7 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*"
+  [ -s "$work/program.log" ] && tail -n 20 "$work/program.log"
   exit 1
 }
 
