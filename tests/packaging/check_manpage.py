@@ -82,6 +82,8 @@ def main():
 
     common = set(OPTION.findall(sh.get("OPTIONS", "")))
     listed = set(OPTION.findall(main_help))
+    for option in sorted(listed - set(OPTION.findall(text))):
+        problems.append(f"the main --help lists {option}, which the page does not describe")
     for command in commands:
         own_help = help_text(cli, command)
         wanted = set(OPTION.findall(own_help)) - {"--help"}
@@ -98,6 +100,12 @@ def main():
 
     for option in sorted(set(OPTION.findall(text)) - listed - {"--help"}):
         problems.append(f"the page describes {option}, which no --help lists")
+    if "--version" in listed:
+        # The page's title line names the version the program reports.
+        version = subprocess.run([cli, "--version"], capture_output=True, text=True, timeout=60).stdout.split()
+        title = next((line for line in text.splitlines() if line.startswith(".TH ")), "")
+        if not version or version[-1] not in title:
+            problems.append(f"the page's title line '{title}' does not name version {version[-1:] or '?'}")
     if "--help" not in common:
         problems.append("the page does not describe --help under OPTIONS")
     for needed in ("EXIT STATUS", "EXAMPLES"):
