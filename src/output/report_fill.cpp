@@ -260,4 +260,18 @@ std::optional<std::string> FillSolunarReport(std::string_view joinedTemplate,
   return replaceAll(joinedTemplate, table);
 }
 
+std::optional<std::string> MakeReport(ReportFiles& files, std::string_view templateName,
+                                      const std::string& folder, std::string_view pageName,
+                                      int pictureIndex, const ReportFill& fill) {
+  const std::optional<std::string> templateText = files.readTemplate(templateName);
+  if (!templateText) {
+    return std::nullopt;
+  }
+  const std::optional<std::string> page = fill(JoinTemplateLines(*templateText));
+  if (!page) {
+    return std::nullopt;
+  }
+  return files.write(folder, pageName, *page, pictureIndex);
+}
+
 }  // namespace quillmoor::output

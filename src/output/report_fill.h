@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,5 +94,28 @@ std::optional<std::string> FillSolunarReport(std::string_view joinedTemplate,
                                              const ReportHeading& heading,
                                              const astro::SolunarDay& day,
                                              const SolunarEffectTexts& effect);
+
+// The files a report reads and writes: the program keeps them on disk
+// (templates beside it, page and picture written whole), tests may keep
+// them anywhere.
+class ReportFiles {
+ public:
+  virtual ~ReportFiles() = default;
+  // The template's whole text, or nothing when it cannot be read.
+  virtual std::optional<std::string> readTemplate(std::string_view templateName) const = 0;
+  // Saves moon picture `pictureIndex` as kReportPictureName and the page as
+  // `pageName` in `folder`. The path of the page, or nothing on failure.
+  virtual std::optional<std::string> write(const std::string& folder, std::string_view pageName,
+                                           const std::string& page, int pictureIndex) = 0;
+};
+
+// Turns a joined template into the page, or nothing when it cannot be made.
+using ReportFill = std::function<std::optional<std::string>(std::string_view joinedTemplate)>;
+
+// One report: the template read and joined, filled, then the picture and
+// the page written. The page's path, or nothing when any step failed.
+std::optional<std::string> MakeReport(ReportFiles& files, std::string_view templateName,
+                                      const std::string& folder, std::string_view pageName,
+                                      int pictureIndex, const ReportFill& fill);
 
 }  // namespace quillmoor::output

@@ -18,7 +18,9 @@
 #include "predict/month_model.h"
 #include "settings/catalogue.h"
 #include "settings/value_parse.h"
+#include "output/report_fill.h"
 #include "ui/moon_phase_pictures.h"
+#include "ui/solunar_reports.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -361,7 +363,7 @@ void SunMoonInfo::buildWindow() {
   generateReport_ = new PictureButton(PictureButton::Glyph::Report, this);
   generateReport_->setObjectName(QStringLiteral("GenerateReport"));
   generateReport_->setGeometry(240 / kTwipsPerPixel, kButtonY, 44, 26);
-  generateReport_->setEnabled(false);  // the report comes with the reports
+  connect(generateReport_, &QAbstractButton::clicked, this, &SunMoonInfo::GenerateReport_Click);
   effectButton_ = new PictureButton(PictureButton::Glyph::Effect, this);
   effectButton_->setObjectName(QStringLiteral("EffectButton"));
   effectButton_->setGeometry(2760 / kTwipsPerPixel, kButtonY, 44, 26);
@@ -521,6 +523,11 @@ void SunMoonInfo::hoverOver(const Hover& hover) {
 }
 
 void SunMoonInfo::showHint(const QString& text) {
+  if (generateReport_->look() == PictureButton::Look::Down) {
+    // A report is being made: its button keeps its place.
+    twlightInfo_->clear();
+    return;
+  }
   twlightInfo_->setText(text);
   twlightInfo_->show();
   // The hint and the report button share one place.
@@ -746,6 +753,27 @@ void SunMoonInfo::CommandClose_Click() {
   close();
   owner_.raise();
   owner_.activateWindow();
+}
+
+void SunMoonInfo::GenerateReport_Click() {
+  const auto input = currentInput();
+  if (!input || day_.SelectTxt.empty()) {
+    return;
+  }
+  // The zone as this day was computed with: daylight saving re-read.
+  settings::TimeZoneSetting zone = owner_.session().zone;
+  zone.daylightSaving = input->daylightHours != 0.0 ? 1 : 0;
+  const output::ReportHeading heading =
+      output::MakeReportHeading(input->year, input->month, input->day,
+                                owner_.windowTitle().toStdString(), owner_.session().location, zone);
+  const astro::SolunarDay day = day_;
+  generateReport(platform_,
+                 {this, generateReport_, &arrowTimer_,
+                  [this](const QString& text) { setStatusText(text); }},
+                 output::kInformationTemplateName, output::kInformationPageName, day.CurrentPhase,
+                 [&](std::string_view joined) -> std::optional<std::string> {
+                   return output::FillInformationReport(joined, heading, day);
+                 });
 }
 
 }  // namespace quillmoor::ui

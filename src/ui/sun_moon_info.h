@@ -68,6 +68,8 @@ class SunMoonInfo : public QWidget {
 
   void TimeButton_Click();
   void CommandClose_Click();
+  // The solunar information report of the shown day.
+  void GenerateReport_Click();
 
  protected:
   bool event(QEvent* event) override;

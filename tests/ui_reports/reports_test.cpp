@@ -1,0 +1,313 @@
+// The report buttons: the busy look and status text, the page and the moon
+// picture in the user's data folder, the browser, the failure message, and
+// the pages as a real browser reads them.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "astro/solunar_day.h"
+#include "output/report_fill.h"
+#include "settings/catalogue.h"
+#include "settings/settings_store.h"
+#include "ui/fakes.h"
+#include "ui/solunar_reports.h"
+#include "ui/sun_moon_info.h"
+#include "ui/vantor.h"
+
+namespace quillmoor::ui {
+namespace {
+
+namespace keys = settings::keys;
+
+QString qs(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Records what the window showed at the moment the page was opened.
+class WatchingBrowser final : public Browser {
+ public:
+  void open(const QUrl& url) override {
+    opened.append(url);
+    if (onOpen) {
+      onOpen();
+    }
+  }
+  QList<QUrl> opened;
+  std::function<void()> onOpen;
+};
+
+// The program with the Solunar Information window, on 21 June 2024 at the
+// stored place (Sydney unless `prepare` says otherwise).
+class Harness {
+ public:
+  explicit Harness(const std::function<void(settings::MemoryStore&)>& prepare = {}) {
+    desktop.clock.at = QDateTime(QDate(2024, 6, 21), QTime(12, 0));
+    desktop.programFolder = QStringLiteral(QUILLMOOR_TEMPLATE_DIR);
+    if (prepare) {
+      prepare(store);
+    }
+    vantor = std::make_unique<Vantor>(store, platform());
+    info = new SunMoonInfo(*vantor, store, platform());
+    QSignalSpy recomputed(vantor.get(), &Vantor::monthRecomputed);
+    vantor->show();
+    QTRY_VERIFY(!recomputed.isEmpty());
+    for (int c = 1; c <= predict::kCalendarCells; ++c) {
+      if (vantor->model().cell(c).day == 21) {
+        vantor->DayofMonth_Click(c);
+      }
+    }
+    QTRY_VERIFY(info->isVisible());
+  }
+
+  Platform platform() {
+    Platform p = desktop.platform();
+    return Platform{p.messages, p.colors, p.files, p.print, p.clock, p.programs, browser, p.zone,
+                    p.programFolder};
+  }
+
+  PictureButton* reportButton() const {
+    return info->findChild<PictureButton*>(QStringLiteral("GenerateReport"));
+  }
+  QString text(const char* control) const {
+    const auto* label = info->findChild<QLabel*>(QString::fromLatin1(control));
+    return label == nullptr ? QString() : label->text();
+  }
+
+  settings::MemoryStore store;
+  testing::FakeDesktop desktop;
+  WatchingBrowser browser;
+  std::unique_ptr<Vantor> vantor;
+  SunMoonInfo* info = nullptr;
+};
+
+// The report's messages, apart from the start-up questions of the main
+// window.
+QList<testing::ShownMessage> reportMessages(const Harness& h) {
+  QList<testing::ShownMessage> shown;
+  for (const testing::ShownMessage& m : h.desktop.messages.shown) {
+    if (m.text.contains(QStringLiteral("Report"))) {
+      shown.append(m);
+    }
+  }
+  return shown;
+}
+
+QString dataFolder() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString readPage(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const QRegularExpression kPlaceholder(QStringLiteral("#[a-z_]+[0-9]*#"));
+
+// The day texts of the Solunar Information window that the report shows,
+// each in the page's element of the same name.
+constexpr std::array<const char*, 15> kReportedControls{
+    "SunRiseTxt",      "SunSetTxt",      "SunTransitTxt",  "SunRiseCivilTxt", "SunSetCivilTxt",
+    "SunRiseNautTxt",  "SunSetNautTxt",  "SunRiseAstroTxt", "SunSetAstroTxt", "MoonRiseTxt",
+    "MoonSetTxt",      "MoonTransitTxt", "MoonAgeTxt",     "MoonDescTxt",     "MoonDistTxt"};
+
+QString elementText(const QString& html, const char* id) {
+  const QRegularExpression element(QStringLiteral("id=\"%1\">([^<]*)<").arg(QLatin1String(id)));
+  const auto match = element.match(html);
+  return match.hasMatch() ? match.captured(1) : QStringLiteral("<no element %1>").arg(id);
+}
+
+// The page as headless Chromium has loaded and run it; a null text when
+// Chromium is not installed.
+QString chromiumDom(const QString& page) {
+  const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+  if (chromium.isEmpty()) {
+    return {};
+  }
+  QTemporaryDir profile;
+  QProcess process;
+  process.start(chromium, {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                           QStringLiteral("--disable-gpu"),
+                           QStringLiteral("--user-data-dir=") + profile.path(),
+                           QStringLiteral("--dump-dom"), QUrl::fromLocalFile(page).toString()});
+  if (!process.waitForFinished(120000)) {
+    process.kill();
+    process.waitForFinished();
+    return QStringLiteral("<chromium timed out>");
+  }
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class ReportsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void informationReportIsWrittenAndOpened() {
+    Harness h;
+    QString statusWhileOpening;
+    bool downWhileOpening = false;
+    h.browser.onOpen = [&] {
+      statusWhileOpening = h.info->statusText();
+      downWhileOpening = h.reportButton()->look() == PictureButton::Look::Down;
+    };
+    QTest::mouseClick(h.reportButton(), Qt::LeftButton);
+
+    const QString page = QDir(dataFolder()).filePath(QStringLiteral("solunar_info_report.html"));
+    QCOMPARE(h.browser.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    QCOMPARE(statusWhileOpening, QStringLiteral("Solunar Report being generated"));
+    QVERIFY(downWhileOpening);
+    QCOMPARE(h.info->statusText(), QString());
+    QVERIFY(reportMessages(h).isEmpty());
+    // The arrow timer puts the raised look back.
+    QVERIFY(h.info->arrowTimer().isActive());
+    QTRY_COMPARE(h.reportButton()->look(), PictureButton::Look::Up);
+
+    const QString html = readPage(page);
+    QVERIFY(!html.contains(QLatin1Char('\n')));
+    QVERIFY(!kPlaceholder.match(html).hasMatch());
+    QCOMPARE(elementText(html, "date"), QStringLiteral("21 June 2024"));
+    QCOMPARE(elementText(html, "location"), QStringLiteral("Sydney, Australia"));
+    for (const char* control : kReportedControls) {
+      QCOMPARE(elementText(html, control), h.text(control).toHtmlEscaped());
+    }
+    QVERIFY(html.contains(QStringLiteral("Quillmoor - General ")));
+
+    // The picture beside it is the window's moon.
+    const QImage picture(QDir(dataFolder()).filePath(QStringLiteral("solunar_report_01.bmp")),
+                         "BMP");
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
+             reportMoonImage(h.info->solunarDay().CurrentPhase));
+  }
+
+  void hintsWaitWhileTheReportIsMade() {
+    Harness h;
+    h.browser.onOpen = [&] {
+      QTest::mouseMove(h.info->findChild<QLabel*>(QStringLiteral("Label20")));
+    };
+    QTest::mouseClick(h.reportButton(), Qt::LeftButton);
+    QCOMPARE(h.browser.opened.size(), 1);
+    const auto* hint = h.info->findChild<QLabel*>(QStringLiteral("TwlightInfo"));
+    QCOMPARE(hint->text(), QString());
+    QVERIFY(h.reportButton()->isVisible());
+  }
+
+  void missingTemplateIsOneFailureMessage() {
+    Harness h;
+    QTemporaryDir empty;
+    h.desktop.programFolder = empty.path();
+    // The window keeps the platform it was given: make a new one that
+    // points at the empty folder.
+    auto* info = new SunMoonInfo(*h.vantor, h.store, h.platform());
+    info->showSelectedDay();
+    auto* button = info->findChild<PictureButton*>(QStringLiteral("GenerateReport"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(h.browser.opened.isEmpty());
+    const QList<testing::ShownMessage> messages = reportMessages(h);
+    QCOMPARE(messages.size(), 1);
+    const testing::ShownMessage& shown = messages.front();
+    QCOMPARE(shown.icon, QMessageBox::Critical);
+    QCOMPARE(shown.title, QStringLiteral("Quillmoor - Solunar Report"));
+    QCOMPARE(shown.text, QStringLiteral("Solunar Report failure, contact support"));
+    QCOMPARE(shown.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(button->look(), PictureButton::Look::Up);
+    QCOMPARE(info->statusText(), QString());
+  }
+
+  void pagesShareOnePictureAndAreWrittenWhole() {
+    QTemporaryDir folder;
+    DiskReportFiles files(QStringLiteral(QUILLMOOR_TEMPLATE_DIR));
+    const std::string dir = folder.path().toStdString();
+    const auto fill = [](std::string_view joined) -> std::optional<std::string> {
+      return std::string(joined);
+    };
+    const auto info = output::MakeReport(files, output::kInformationTemplateName, dir,
+                                         output::kInformationPageName, 14, fill);
+    QVERIFY(info.has_value());
+    const QString picture = folder.filePath(QStringLiteral("solunar_report_01.bmp"));
+    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), reportMoonImage(14));
+    const auto solunar = output::MakeReport(files, output::kSolunarTemplateName, dir,
+                                            output::kSolunarPageName, 7, fill);
+    QVERIFY(solunar.has_value());
+    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), reportMoonImage(7));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+
+    // A page that cannot be made leaves the earlier one as it was.
+    const QString before = readPage(qs(*solunar));
+    QVERIFY(!output::MakeReport(files, output::kSolunarTemplateName, dir, output::kSolunarPageName,
+                                7, [](std::string_view) { return std::optional<std::string>(); })
+                 .has_value());
+    QCOMPARE(readPage(qs(*solunar)), before);
+    // An unwritable folder fails instead of reporting success.
+    QVERIFY(!output::MakeReport(files, output::kSolunarTemplateName, "/proc/quillmoor-none",
+                                output::kSolunarPageName, 7, fill)
+                 .has_value());
+  }
+
+  void locationIsTextInThePage() {
+    Harness h([](settings::MemoryStore& s) {
+      s.save(keys::kLocationDesc, "<img src=x onerror=alert(1)>");
+    });
+    QTest::mouseClick(h.reportButton(), Qt::LeftButton);
+    QCOMPARE(h.browser.opened.size(), 1);
+    const QString page = h.browser.opened.front().toLocalFile();
+    const QString html = readPage(page);
+    QVERIFY(html.contains(QStringLiteral("&lt;img src=x onerror=alert(1)&gt;")));
+    QVERIFY(!html.contains(QStringLiteral("<img src=x")));
+
+    const QString dom = chromiumDom(page);
+    if (dom.isNull()) {
+      QSKIP("Chromium is not installed (scripts/setup-deps.sh installs it): the page was not "
+            "loaded in a browser");
+    }
+    // Loaded, the name is the location element's text and no element.
+    QCOMPARE(elementText(dom, "location"), QStringLiteral("&lt;img src=x onerror=alert(1)&gt;"));
+    QVERIFY(!dom.contains(QStringLiteral("<img src=\"x\"")));
+    QCOMPARE(dom.count(QStringLiteral("<img ")), 1);
+  }
+
+  void chromiumShowsTheInformationReport() {
+    Harness h;
+    QTest::mouseClick(h.reportButton(), Qt::LeftButton);
+    QCOMPARE(h.browser.opened.size(), 1);
+    const QString dom = chromiumDom(h.browser.opened.front().toLocalFile());
+    if (dom.isNull()) {
+      QSKIP("Chromium is not installed (scripts/setup-deps.sh installs it): the page was not "
+            "loaded in a browser");
+    }
+    QVERIFY2(dom.contains(QStringLiteral("</html>")), qPrintable(dom.left(200)));
+    QVERIFY(!kPlaceholder.match(dom).hasMatch());
+    QCOMPARE(elementText(dom, "date"), QStringLiteral("21 June 2024"));
+    for (const char* control : kReportedControls) {
+      QCOMPARE(elementText(dom, control), h.text(control).toHtmlEscaped());
+    }
+    QVERIFY(dom.contains(QStringLiteral("src=\"solunar_report_01.bmp\"")));
+  }
+};
+
+}  // namespace quillmoor::ui
+
+int main(int argc, char* argv[]) {
+  // Pages go to a data folder of the test's own, never the user's.
+  QTemporaryDir data;
+  qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+  QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
+  QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
+  quillmoor::ui::ReportsTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "reports_test.moc"
