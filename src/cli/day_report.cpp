@@ -137,6 +137,8 @@ DayReport DayReporter::compute(int year, int month, int day, const TimeOfDay& ti
   r.moonAge = in.moonAge;
   for (const TextField& field : kDayFields) r.texts.emplace_back(field.key, fieldText(field, d, p));
   r.errorText = d.ErrorText;
+  r.day = d;
+  r.periods = p;
   return r;
 }
 

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "astro/solunar_day.h"
+#include "astro/solunar_periods.h"
 #include "cli/cli.h"
 #include "predict/month_model.h"
 #include "settings/place.h"
@@ -41,6 +43,11 @@ struct DayReport {
 
   // Empty unless the day's moon age could not be worked out.
   std::string errorText;
+
+  // The computed day and periods the texts come from (the reports fill
+  // their pages from them).
+  astro::SolunarDay day;
+  astro::SolunarPeriods periods;
 
   const std::string& text(const std::string& key) const;
   // The texts with the labels the day command prints.
