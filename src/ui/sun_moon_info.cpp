@@ -18,7 +18,6 @@
 #include "predict/month_model.h"
 #include "settings/catalogue.h"
 #include "settings/value_parse.h"
-#include "output/report_fill.h"
 #include "ui/moon_phase_pictures.h"
 #include "ui/solunar_reports.h"
 #include "ui/vantor.h"
@@ -755,24 +754,31 @@ void SunMoonInfo::CommandClose_Click() {
   owner_.activateWindow();
 }
 
-void SunMoonInfo::GenerateReport_Click() {
+std::optional<output::ReportHeading> SunMoonInfo::reportHeading() const {
   const auto input = currentInput();
   if (!input || day_.SelectTxt.empty()) {
-    return;
+    return std::nullopt;
   }
   // The zone as this day was computed with: daylight saving re-read.
   settings::TimeZoneSetting zone = owner_.session().zone;
   zone.daylightSaving = input->daylightHours != 0.0 ? 1 : 0;
-  const output::ReportHeading heading =
-      output::MakeReportHeading(input->year, input->month, input->day,
-                                owner_.windowTitle().toStdString(), owner_.session().location, zone);
+  return output::MakeReportHeading(input->year, input->month, input->day,
+                                   owner_.windowTitle().toStdString(), owner_.session().location,
+                                   zone);
+}
+
+void SunMoonInfo::GenerateReport_Click() {
+  const std::optional<output::ReportHeading> heading = reportHeading();
+  if (!heading) {
+    return;
+  }
   const astro::SolunarDay day = day_;
   generateReport(platform_,
                  {this, generateReport_, &arrowTimer_,
                   [this](const QString& text) { setStatusText(text); }},
                  output::kInformationTemplateName, output::kInformationPageName, day.CurrentPhase,
                  [&](std::string_view joined) -> std::optional<std::string> {
-                   return output::FillInformationReport(joined, heading, day);
+                   return output::FillInformationReport(joined, *heading, day);
                  });
 }
 

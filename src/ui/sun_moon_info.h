@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "astro/solunar_day.h"
+#include "output/report_fill.h"
 #include "settings/settings_store.h"
 #include "ui/platform.h"
 #include "ui/solunar_time.h"
@@ -70,6 +71,8 @@ class SunMoonInfo : public QWidget {
   void CommandClose_Click();
   // The solunar information report of the shown day.
   void GenerateReport_Click();
+  // Date, title, place and zone of the shown day as both reports head it.
+  std::optional<output::ReportHeading> reportHeading() const;
 
  protected:
   bool event(QEvent* event) override;
