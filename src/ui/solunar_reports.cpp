@@ -24,15 +24,6 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Restores the normal pointer however the report ends.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
-
 }  // namespace
 
 QString reportFolder() {
@@ -99,7 +90,7 @@ bool generateReport(const Platform& platform, const ReportButton& controls,
                     const output::ReportFill& fill) {
   std::optional<std::string> pagePath;
   {
-    const BusyPointer busy;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     controls.arrowTimer->start();
     controls.button->setLook(PictureButton::Look::Down);
     controls.setStatusText(QStringLiteral("Solunar Report being generated"));
@@ -113,6 +104,7 @@ bool generateReport(const Platform& platform, const ReportButton& controls,
     if (!pagePath) {
       controls.button->setLook(PictureButton::Look::Up);
     }
+    QApplication::restoreOverrideCursor();
   }
   if (!pagePath) {
     platform.messages.show(controls.window, QMessageBox::Critical,
