@@ -20,7 +20,6 @@
 #include "settings/stored_values.h"
 #include "settings/value_parse.h"
 #include "ui/moon_phase_pictures.h"
-#include "ui/solunar_reports.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -785,6 +784,20 @@ void SunMoonInfo::GenerateReport_Click() {
                  [&](std::string_view joined) -> std::optional<std::string> {
                    return output::FillInformationReport(joined, *heading, day);
                  });
+}
+
+bool SunMoonInfo::GenerateSolunarReport(const ReportButton& controls,
+                                        const output::SolunarEffectTexts& effect) {
+  const std::optional<output::ReportHeading> heading = reportHeading();
+  if (!heading) {
+    return false;
+  }
+  const astro::SolunarDay day = day_;
+  return generateReport(platform_, controls, output::kSolunarTemplateName,
+                        output::kSolunarPageName, day.CurrentPhase,
+                        [&](std::string_view joined) {
+                          return output::FillSolunarReport(joined, *heading, day, effect);
+                        });
 }
 
 }  // namespace quillmoor::ui

@@ -15,6 +15,7 @@
 #include "output/report_fill.h"
 #include "settings/settings_store.h"
 #include "ui/platform.h"
+#include "ui/solunar_reports.h"
 #include "ui/solunar_time.h"
 
 class QLabel;
@@ -73,6 +74,10 @@ class SunMoonInfo : public QWidget {
   void GenerateReport_Click();
   // Date, title, place and zone of the shown day as both reports head it.
   std::optional<output::ReportHeading> reportHeading() const;
+  // The Solunar Effect window's report of this day, from that window's
+  // texts and through its report button; true when the page opened.
+  bool GenerateSolunarReport(const ReportButton& controls,
+                             const output::SolunarEffectTexts& effect);
 
  protected:
   bool event(QEvent* event) override;

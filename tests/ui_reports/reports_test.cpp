@@ -13,10 +13,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "astro/solunar_day.h"
+#include "astro/solunar_periods.h"
 #include "output/report_fill.h"
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
@@ -294,6 +296,81 @@ class ReportsTest : public QObject {
       QCOMPARE(elementText(dom, control), h.text(control).toHtmlEscaped());
     }
     QVERIFY(dom.contains(QStringLiteral("src=\"solunar_report_01.bmp\"")));
+  }
+
+  void chromiumShowsTheSolunarReport() {
+    Harness h;
+    // The Solunar Effect window's texts for the day, as its core computes
+    // them: the periods of the day for the default lengths and no shift.
+    std::optional<astro::SolunarInput> in = astro::SolunarInput{};
+    const predict::MonthModel& model = h.vantor->model();
+    in->year = 2024;
+    in->month = 6;
+    in->day = 21;
+    in->moonAge = h.vantor->selectedMoonAge();
+    for (std::size_t i = 0; i < in->phases.size(); ++i) {
+      in->phases[i] = {model.phases.slots[i].name, model.phases.slots[i].dayNumber()};
+    }
+    in->latitude = h.vantor->session().location.latitude;
+    in->longitude = h.vantor->session().location.longitude;
+    in->hemisphere = 'S';
+    in->zoneHours = h.vantor->session().zone.zoneHours();
+    in->hour = 12;
+    astro::SolunarState state;
+    const astro::SolunarDay day = astro::RefreshSolunarInformation(state, *in);
+    const astro::SolunarPeriods periods =
+        astro::SolunarPeriodsOfDay(state, {}, in->year, in->month, in->day, in->zoneHours,
+                                   in->daylightHours, in->longitude, in->latitude,
+                                   day.MoonTransitTxt);
+    output::SolunarEffectTexts effect;
+    effect.TidalRangeDescription = "Increasing Tidal Range";
+    effect.MajorTime1 = periods.MajorText1;
+    effect.MajorTime2 = periods.MajorText2;
+    effect.MinorTime1 = periods.MinorText1;
+    effect.MinorTime2 = periods.MinorText2;
+    effect.MajorPeriod = " 2";
+    effect.MinorPeriod = " 1";
+    effect.ActivitySliderDisplay = "0";
+    effect.tides[0] = {"06:12", "1.45m / 4.76ft", "H"};
+
+    PictureButton button(PictureButton::Glyph::Report, nullptr);
+    QTimer arrowTimer;
+    QString status;
+    QVERIFY(h.info->GenerateSolunarReport(
+        {h.info, &button, &arrowTimer, [&](const QString& text) { status = text; }}, effect));
+    const QString page = QDir(dataFolder()).filePath(QStringLiteral("solunar_report.html"));
+    QCOMPARE(h.browser.opened.last(), QUrl::fromLocalFile(page));
+
+    const QString dom = chromiumDom(page);
+    if (dom.isNull()) {
+      QSKIP("Chromium is not installed (scripts/setup-deps.sh installs it): the page was not "
+            "loaded in a browser");
+    }
+    QVERIFY2(dom.contains(QStringLiteral("</html>")), qPrintable(dom.left(200)));
+    QVERIFY(!kPlaceholder.match(dom).hasMatch());
+    QCOMPARE(elementText(dom, "date"), QStringLiteral("21 June 2024"));
+    for (const char* control : kReportedControls) {
+      QCOMPARE(elementText(dom, control), h.text(control).toHtmlEscaped());
+    }
+    QCOMPARE(elementText(dom, "major1start"), qs(output::PeriodStartText(periods.MajorText1)));
+    QCOMPARE(elementText(dom, "minor2end"), qs(output::PeriodEndText(periods.MinorText2)));
+    QCOMPARE(elementText(dom, "tide1"), QStringLiteral("06:12 H"));
+    QCOMPARE(elementText(dom, "tide2"), QStringLiteral("N.A."));
+    QCOMPARE(elementText(dom, "range"), QStringLiteral("Increasing tidal range"));
+    // The page's script drew one bar per period on the 24-hour axis (two
+    // for a period across midnight) and the sunrise and sunset marks.
+    int expectedBars = 0;
+    for (const std::string* text : {&periods.MajorText1, &periods.MajorText2, &periods.MinorText1,
+                                    &periods.MinorText2}) {
+      const std::string start = output::PeriodStartText(*text);
+      const std::string end = output::PeriodEndText(*text);
+      if (astro::HoldsTime(start) && astro::HoldsTime(end)) {
+        expectedBars += end >= start ? 1 : 2;
+      }
+    }
+    QVERIFY(expectedBars >= 3);
+    QCOMPARE(dom.count(QStringLiteral("class=\"bar\"")), expectedBars);
+    QVERIFY(!dom.contains(QStringLiteral("id=\"risemark\" hidden")));
   }
 };
 
