@@ -27,11 +27,7 @@ QString qs(std::string_view text) {
 }  // namespace
 
 QString reportFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-  if (folder.isEmpty() || !QDir().mkpath(folder)) {
-    return {};
-  }
-  return folder;
+  return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }
 
 QImage reportMoonImage(int index) {
@@ -70,6 +66,10 @@ std::optional<std::string> DiskReportFiles::write(const std::string& folder,
     return std::nullopt;
   }
   const QDir dir(QString::fromStdString(folder));
+  // Made on first use, and only when there is a page to write.
+  if (!QDir().mkpath(dir.path())) {
+    return std::nullopt;
+  }
   if (!reportMoonImage(pictureIndex).save(dir.filePath(qs(output::kReportPictureName)), "BMP")) {
     return std::nullopt;
   }

@@ -19,16 +19,17 @@ namespace quillmoor::ui {
 
 class PictureButton;
 
-// The user's data folder, where pages and the picture go; created when
-// missing. Empty when it cannot be made.
+// The user's data folder, where pages and the picture go (made when the
+// first page is written).
 QString reportFolder();
 
 // Picture `index` (0..28) of the Solunar Information window as the report
 // shows it: the moon on a black square.
 QImage reportMoonImage(int index);
 
-// Templates read from one folder; the picture saved with QImage as a
-// bitmap and the page written whole through QSaveFile, so a failure never
+// Templates read from one folder; the folder of the page made when
+// missing, the picture saved with QImage as a bitmap and the page written
+// whole through QSaveFile, so a failure never
 // leaves a half-written page where a good one stood.
 class DiskReportFiles final : public output::ReportFiles {
  public:

@@ -18,11 +18,12 @@
 #include <memory>
 
 #include "astro/solunar_day.h"
-#include "astro/solunar_periods.h"
+#include "astro/time_text.h"
 #include "output/report_fill.h"
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
 #include "ui/fakes.h"
+#include "ui/lunar_info.h"
 #include "ui/solunar_reports.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
@@ -56,6 +57,9 @@ class Harness {
   explicit Harness(const std::function<void(settings::MemoryStore&)>& prepare = {}) {
     desktop.clock.at = QDateTime(QDate(2024, 6, 21), QTime(12, 0));
     desktop.programFolder = QStringLiteral(QUILLMOOR_TEMPLATE_DIR);
+    store.save(keys::kRemindWeather, "N");
+    store.save(keys::kRemindTides, "N");
+    store.save(keys::kTips, "N");
     if (prepare) {
       prepare(store);
     }
@@ -300,46 +304,32 @@ class ReportsTest : public QObject {
 
   void chromiumShowsTheSolunarReport() {
     Harness h;
-    // The Solunar Effect window's texts for the day, as its core computes
-    // them: the periods of the day for the default lengths and no shift.
-    std::optional<astro::SolunarInput> in = astro::SolunarInput{};
-    const predict::MonthModel& model = h.vantor->model();
-    in->year = 2024;
-    in->month = 6;
-    in->day = 21;
-    in->moonAge = h.vantor->selectedMoonAge();
-    for (std::size_t i = 0; i < in->phases.size(); ++i) {
-      in->phases[i] = {model.phases.slots[i].name, model.phases.slots[i].dayNumber()};
-    }
-    in->latitude = h.vantor->session().location.latitude;
-    in->longitude = h.vantor->session().location.longitude;
-    in->hemisphere = 'S';
-    in->zoneHours = h.vantor->session().zone.zoneHours();
-    in->hour = 12;
-    astro::SolunarState state;
-    const astro::SolunarDay day = astro::RefreshSolunarInformation(state, *in);
-    const astro::SolunarPeriods periods =
-        astro::SolunarPeriodsOfDay(state, {}, in->year, in->month, in->day, in->zoneHours,
-                                   in->daylightHours, in->longitude, in->latitude,
-                                   day.MoonTransitTxt);
-    output::SolunarEffectTexts effect;
-    effect.TidalRangeDescription = "Increasing Tidal Range";
-    effect.MajorTime1 = periods.MajorText1;
-    effect.MajorTime2 = periods.MajorText2;
-    effect.MinorTime1 = periods.MinorText1;
-    effect.MinorTime2 = periods.MinorText2;
-    effect.MajorPeriod = " 2";
-    effect.MinorPeriod = " 1";
-    effect.ActivitySliderDisplay = "0";
-    effect.tides[0] = {"06:12", "1.45m / 4.76ft", "H"};
-
-    PictureButton button(PictureButton::Glyph::Report, nullptr);
-    QTimer arrowTimer;
-    QString status;
-    QVERIFY(h.info->GenerateSolunarReport(
-        {h.info, &button, &arrowTimer, [&](const QString& text) { status = text; }}, effect));
+    auto* effectButton = h.info->findChild<QAbstractButton*>(QStringLiteral("EffectButton"));
+    QTest::mouseClick(effectButton, Qt::LeftButton);
+    LunarInfo* lunar = h.info->lunarInfo();
+    QVERIFY(lunar != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(lunar));
+    const auto lunarText = [&](const char* name) {
+      const auto* label = lunar->findChild<QLabel*>(QString::fromLatin1(name));
+      return label == nullptr ? QStringLiteral("<missing %1>").arg(name) : label->text();
+    };
+    auto* button = lunar->findChild<PictureButton*>(QStringLiteral("GenerateReport"));
+    QString statusWhileOpening;
+    QString hintWhileOpening = QStringLiteral("<not hovered>");
+    h.browser.onOpen = [&] {
+      statusWhileOpening = lunar->statusText();
+      // While the report is made a hint stays empty.
+      QTest::mouseMove(lunar->findChild<QLabel*>(QStringLiteral("MajorLabel")));
+      hintWhileOpening = lunarText("LunarInfoDesc");
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
     const QString page = QDir(dataFolder()).filePath(QStringLiteral("solunar_report.html"));
-    QCOMPARE(h.browser.opened.last(), QUrl::fromLocalFile(page));
+    QCOMPARE(h.browser.opened, QList<QUrl>{QUrl::fromLocalFile(page)});
+    QCOMPARE(statusWhileOpening, QStringLiteral("Solunar Report being generated"));
+    QCOMPARE(hintWhileOpening, QString());
+    QCOMPARE(button->look(), PictureButton::Look::Down);
+    QTRY_COMPARE_WITH_TIMEOUT(button->look(), PictureButton::Look::Up, 2000);
+    QVERIFY(reportMessages(h).isEmpty());
 
     const QString dom = chromiumDom(page);
     if (dom.isNull()) {
@@ -352,25 +342,36 @@ class ReportsTest : public QObject {
     for (const char* control : kReportedControls) {
       QCOMPARE(elementText(dom, control), h.text(control).toHtmlEscaped());
     }
-    QCOMPARE(elementText(dom, "major1start"), qs(output::PeriodStartText(periods.MajorText1)));
-    QCOMPARE(elementText(dom, "minor2end"), qs(output::PeriodEndText(periods.MinorText2)));
-    QCOMPARE(elementText(dom, "tide1"), QStringLiteral("06:12 H"));
-    QCOMPARE(elementText(dom, "tide2"), QStringLiteral("N.A."));
-    QCOMPARE(elementText(dom, "range"), QStringLiteral("Increasing tidal range"));
-    // The page's script drew one bar per period on the 24-hour axis (two
-    // for a period across midnight) and the sunrise and sunset marks.
+    // The periods as the Solunar Effect window shows them.
+    const std::array<std::pair<const char*, const char*>, 4> periods{{{"MajorTime1", "major1"},
+                                                                      {"MajorTime2", "major2"},
+                                                                      {"MinorTime1", "minor1"},
+                                                                      {"MinorTime2", "minor2"}}};
     int expectedBars = 0;
-    for (const std::string* text : {&periods.MajorText1, &periods.MajorText2, &periods.MinorText1,
-                                    &periods.MinorText2}) {
-      const std::string start = output::PeriodStartText(*text);
-      const std::string end = output::PeriodEndText(*text);
-      if (astro::HoldsTime(start) && astro::HoldsTime(end)) {
+    for (const auto& [control, id] : periods) {
+      const std::string label = lunarText(control).toStdString();
+      const QString start = qs(output::PeriodStartText(label));
+      const QString end = qs(output::PeriodEndText(label));
+      QCOMPARE(elementText(dom, (std::string(id) + "start").c_str()), start);
+      QCOMPARE(elementText(dom, (std::string(id) + "end").c_str()), end);
+      if (astro::HoldsTime(start.toStdString()) && astro::HoldsTime(end.toStdString())) {
         expectedBars += end >= start ? 1 : 2;
       }
     }
     QVERIFY(expectedBars >= 3);
+    // The page's script drew one bar per period on the 24-hour axis (two
+    // for a period across midnight) and the sunrise and sunset marks.
     QCOMPARE(dom.count(QStringLiteral("class=\"bar\"")), expectedBars);
     QVERIFY(!dom.contains(QStringLiteral("id=\"risemark\" hidden")));
+    QVERIFY(!dom.contains(QStringLiteral("id=\"setmark\" hidden")));
+    const QString range = lunar->effect().TidalRangeDescription.empty()
+                              ? QStringLiteral("<none>")
+                              : qs(lunar->effect().TidalRangeDescription).section(QLatin1Char(' '), 0, 0);
+    QCOMPARE(elementText(dom, "range"), range + QStringLiteral(" tidal range"));
+    // No tide program here: every tide row is no water level.
+    for (const char* tide : {"tide1", "tide2", "tide3", "tide4"}) {
+      QCOMPARE(elementText(dom, tide), QStringLiteral("N.A."));
+    }
   }
 };
 
