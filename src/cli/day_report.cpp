@@ -126,8 +126,9 @@ DayReport DayReporter::compute(int year, int month, int day, const TimeOfDay& ti
   // A fresh state per day: nothing of one day may leak into the next.
   astro::SolunarState state;
   const astro::SolunarDay d = astro::RefreshSolunarInformation(state, in);
+  const astro::PeriodSettings periodSettings = readPeriodSettings(store_);
   const astro::SolunarPeriods p =
-      astro::SolunarPeriodsOfDay(state, readPeriodSettings(store_), year, month, day, in.zoneHours,
+      astro::SolunarPeriodsOfDay(state, periodSettings, year, month, day, in.zoneHours,
                                  in.daylightHours, in.longitude, in.latitude, d.MoonTransitTxt);
 
   DayReport r;
@@ -139,6 +140,7 @@ DayReport DayReporter::compute(int year, int month, int day, const TimeOfDay& ti
   r.errorText = d.ErrorText;
   r.day = d;
   r.periods = p;
+  r.periodSettings = periodSettings;
   return r;
 }
 

@@ -48,6 +48,8 @@ struct DayReport {
   // their pages from them).
   astro::SolunarDay day;
   astro::SolunarPeriods periods;
+  // The stored period lengths and shift the periods were computed with.
+  astro::PeriodSettings periodSettings;
 
   const std::string& text(const std::string& key) const;
   // The texts with the labels the day command prints.

@@ -19,6 +19,12 @@ struct ReportRequest {
   TimeOfDay time;
 };
 
+struct DayReport;
+
+// The Solunar Effect window's texts for a computed day, with empty tide
+// rows.
+output::SolunarEffectTexts EffectTexts(const DayReport& day);
+
 // Writes the page and its picture into the request's folder and prints the
 // page's path. Status 1 with one message when the report fails.
 int RunReport(const ReportRequest& request, const settings::SettingsStore& store,

@@ -10,6 +10,7 @@
 
 #include "cli/cli.h"
 #include "cli/day_report.h"
+#include "cli/report_command.h"
 #include "output/report_fill.h"
 #include "settings/catalogue.h"
 
@@ -87,6 +88,39 @@ TEST(CliReport, OverridesReachThePage) {
   for (const char* text : {"51.5 N", "0.12 W", "gmtd+00:00", "Northern"}) {
     EXPECT_NE(page.find(text), std::string::npos) << text;
   }
+}
+
+TEST(CliReport, EffectWritesTheSolunarPage) {
+  MemoryReportFiles files;
+  const settings::MemoryStore store;
+  const CliRun r = run({"report", "2024-06-21", "--effect", "--major-steps", "9", "--shift-steps",
+                        "1", "--output", "/r"},
+                       files, store);
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  EXPECT_EQ(r.out, "/r/solunar_report.html\n");
+  const std::string& page = files.pages["/r/solunar_report.html"];
+  ASSERT_FALSE(page.empty());
+
+  settings::MemoryStore same;
+  same.save(settings::keys::kActivityMajorPeriod, "9");
+  same.save(settings::keys::kActivityTimeAdjustment, "1");
+  DayReporter reporter(same);
+  const DayReport day = reporter.compute(2024, 6, 21, {9, 15, 42});
+  const output::SolunarEffectTexts effect = EffectTexts(day);
+  EXPECT_EQ(effect.MajorPeriod, " 2.25");
+  EXPECT_EQ(effect.ActivitySliderDisplay, "+ .5");
+  EXPECT_FALSE(effect.TidalRangeDescription.empty());
+  for (const std::string* period : {&effect.MajorTime1, &effect.MajorTime2, &effect.MinorTime1,
+                                    &effect.MinorTime2}) {
+    EXPECT_NE(page.find(">" + output::PeriodStartText(*period) + "<"), std::string::npos) << *period;
+    EXPECT_NE(page.find(">" + output::PeriodEndText(*period) + "<"), std::string::npos) << *period;
+  }
+  EXPECT_NE(page.find("<b> 2.25</b>"), std::string::npos);
+  EXPECT_NE(page.find("<b>+ .5</b>"), std::string::npos);
+  const std::string word = effect.TidalRangeDescription.substr(0, effect.TidalRangeDescription.find(' '));
+  EXPECT_NE(page.find(">" + word + " tidal range<"), std::string::npos);
+  EXPECT_NE(page.find("id=\"tide1\">N.A.<"), std::string::npos);
+  EXPECT_EQ(page.find("#t"), std::string::npos);
 }
 
 TEST(CliReport, Failures) {

@@ -15,10 +15,13 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <sstream>
+#include <vector>
 #include <memory>
 
 #include "astro/solunar_day.h"
 #include "astro/time_text.h"
+#include "cli/cli.h"
 #include "output/report_fill.h"
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
@@ -300,6 +303,40 @@ class ReportsTest : public QObject {
       QCOMPARE(elementText(dom, control), h.text(control).toHtmlEscaped());
     }
     QVERIFY(dom.contains(QStringLiteral("src=\"solunar_report_01.bmp\"")));
+  }
+
+  // quillmoor-cli report writes what the two buttons write.
+  void windowAndCommandLineWriteTheSamePages() {
+    Harness h;
+    QTest::mouseClick(h.reportButton(), Qt::LeftButton);
+    QTest::mouseClick(h.info->findChild<QAbstractButton*>(QStringLiteral("EffectButton")),
+                      Qt::LeftButton);
+    LunarInfo* lunar = h.info->lunarInfo();
+    QVERIFY(lunar != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(lunar));
+    lunar->GenerateReport_Click();
+    QCOMPARE(h.browser.opened.size(), 2);
+
+    QTemporaryDir folder;
+    DiskReportFiles files(QStringLiteral(QUILLMOOR_TEMPLATE_DIR));
+    for (const bool effect : {false, true}) {
+      std::vector<std::string> args{"report", "2024-06-21", "--output", folder.path().toStdString()};
+      if (effect) {
+        args.emplace_back("--effect");
+      }
+      std::ostringstream out;
+      std::ostringstream err;
+      const cli::CliEnvironment env{h.store, out, err, false, {12, 0, 0}, "20240621T020000Z", &files};
+      QCOMPARE(cli::RunCli(args, env), cli::kExitOk);
+      const QString name = effect ? QStringLiteral("solunar_report.html")
+                                  : QStringLiteral("solunar_info_report.html");
+      const QString fromCli = readPage(QDir(folder.path()).filePath(name));
+      QVERIFY(!fromCli.isEmpty());
+      QCOMPARE(fromCli, readPage(QDir(dataFolder()).filePath(name)));
+    }
+    const QString picture = QStringLiteral("solunar_report_01.bmp");
+    QCOMPARE(QImage(QDir(folder.path()).filePath(picture)),
+             QImage(QDir(dataFolder()).filePath(picture)));
   }
 
   void chromiumShowsTheSolunarReport() {
