@@ -136,6 +136,17 @@ QString elementText(const QString& html, const char* id) {
   return match.hasMatch() ? match.captured(1) : QStringLiteral("<no element %1>").arg(id);
 }
 
+// A page as the browser loaded it: whole, every placeholder filled, and
+// the day's texts of the Solunar Information window in its elements.
+void checkDayTexts(const Harness& h, const QString& dom) {
+    QVERIFY2(dom.contains(QStringLiteral("</html>")), qPrintable(dom.left(200)));
+    QVERIFY(!kPlaceholder.match(dom).hasMatch());
+    QCOMPARE(elementText(dom, "date"), QStringLiteral("21 June 2024"));
+    for (const char* control : kReportedControls) {
+      QCOMPARE(elementText(dom, control), h.text(control).toHtmlEscaped());
+    }
+}
+
 // The page as headless Chromium has loaded and run it; a null text when
 // Chromium is not installed.
 QString chromiumDom(const QString& page) {
@@ -296,11 +307,9 @@ class ReportsTest : public QObject {
       QSKIP("Chromium is not installed (scripts/setup-deps.sh installs it): the page was not "
             "loaded in a browser");
     }
-    QVERIFY2(dom.contains(QStringLiteral("</html>")), qPrintable(dom.left(200)));
-    QVERIFY(!kPlaceholder.match(dom).hasMatch());
-    QCOMPARE(elementText(dom, "date"), QStringLiteral("21 June 2024"));
-    for (const char* control : kReportedControls) {
-      QCOMPARE(elementText(dom, control), h.text(control).toHtmlEscaped());
+    checkDayTexts(h, dom);
+    if (QTest::currentTestFailed()) {
+      return;
     }
     QVERIFY(dom.contains(QStringLiteral("src=\"solunar_report_01.bmp\"")));
   }
@@ -373,11 +382,9 @@ class ReportsTest : public QObject {
       QSKIP("Chromium is not installed (scripts/setup-deps.sh installs it): the page was not "
             "loaded in a browser");
     }
-    QVERIFY2(dom.contains(QStringLiteral("</html>")), qPrintable(dom.left(200)));
-    QVERIFY(!kPlaceholder.match(dom).hasMatch());
-    QCOMPARE(elementText(dom, "date"), QStringLiteral("21 June 2024"));
-    for (const char* control : kReportedControls) {
-      QCOMPARE(elementText(dom, control), h.text(control).toHtmlEscaped());
+    checkDayTexts(h, dom);
+    if (QTest::currentTestFailed()) {
+      return;
     }
     // The periods as the Solunar Effect window shows them.
     const std::array<std::pair<const char*, const char*>, 4> periods{{{"MajorTime1", "major1"},
