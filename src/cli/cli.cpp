@@ -95,8 +95,10 @@ std::string commandHelp(const std::string& command) {
          "(solunar_info_report.html), or with --effect the Solunar Effect window's\n"
          "(solunar_report.html), and the moon picture solunar_report_01.bmp into\n"
          "DIR, then prints the page's path.\n\n"
-         "Options:\n  --effect               the solunar report with periods and tides\n"
-         "  --output DIR           folder for the page and the picture (must exist)\n"
+         "Options:\n  --effect               the solunar report: periods, adjustments, tidal\n"
+         "                         range (its tide rows read N.A.)\n"
+         "  --output DIR           folder for the page and the picture (made when\n"
+         "                         missing)\n"
          "  --time HH:MM           time of day for the positions (default: now)\n"
       << kPeriodHelp << kPlaceHelp;
   } else if (command == "phase-table") {
