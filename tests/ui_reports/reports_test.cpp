@@ -247,7 +247,9 @@ class ReportsTest : public QObject {
   }
 
   void pagesShareOnePictureAndAreWrittenWhole() {
-    QTemporaryDir folder;
+    QTemporaryDir top;
+    // The folder is made on the first page.
+    const QDir folder(top.filePath(QStringLiteral("made/here")));
     DiskReportFiles files(QStringLiteral(QUILLMOOR_TEMPLATE_DIR));
     const std::string dir = folder.path().toStdString();
     const auto fill = [](std::string_view joined) -> std::optional<std::string> {
@@ -262,7 +264,7 @@ class ReportsTest : public QObject {
                                             output::kSolunarPageName, 7, fill);
     QVERIFY(solunar.has_value());
     QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), reportMoonImage(7));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(folder.entryList(QDir::Files).size(), 3);
 
     // A page that cannot be made leaves the earlier one as it was.
     const QString before = readPage(qs(*solunar));
