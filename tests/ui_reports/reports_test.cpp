@@ -147,6 +147,10 @@ void checkDayTexts(const Harness& h, const QString& dom) {
     }
 }
 
+const char* const kNoChromium =
+    "Chromium is not installed (scripts/setup-deps.sh installs it): the page was not loaded in "
+    "a browser";
+
 // The page as headless Chromium has loaded and run it; a null text when
 // Chromium is not installed.
 QString chromiumDom(const QString& page) {
@@ -291,8 +295,7 @@ class ReportsTest : public QObject {
 
     const QString dom = chromiumDom(page);
     if (dom.isNull()) {
-      QSKIP("Chromium is not installed (scripts/setup-deps.sh installs it): the page was not "
-            "loaded in a browser");
+      QSKIP(kNoChromium);
     }
     // Loaded, the name is the location element's text and no element.
     QCOMPARE(elementText(dom, "location"), QStringLiteral("&lt;img src=x onerror=alert(1)&gt;"));
@@ -306,8 +309,7 @@ class ReportsTest : public QObject {
     QCOMPARE(h.browser.opened.size(), 1);
     const QString dom = chromiumDom(h.browser.opened.front().toLocalFile());
     if (dom.isNull()) {
-      QSKIP("Chromium is not installed (scripts/setup-deps.sh installs it): the page was not "
-            "loaded in a browser");
+      QSKIP(kNoChromium);
     }
     checkDayTexts(h, dom);
     if (QTest::currentTestFailed()) {
@@ -381,8 +383,7 @@ class ReportsTest : public QObject {
 
     const QString dom = chromiumDom(page);
     if (dom.isNull()) {
-      QSKIP("Chromium is not installed (scripts/setup-deps.sh installs it): the page was not "
-            "loaded in a browser");
+      QSKIP(kNoChromium);
     }
     checkDayTexts(h, dom);
     if (QTest::currentTestFailed()) {
