@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "cli/cli.h"
 #include "paths/program_folder.h"
 #include "settings/qt/qsettings_store.h"
+#include "ui/solunar_reports.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
@@ -29,15 +31,20 @@ int main(int argc, char* argv[]) {
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
 
   const quillmoor::settings::QSettingsStore store;
+  // The report templates lie beside the program, as for the windows (no
+  // application object here to ask for its folder).
+  // The program folder: beside the program in the build tree, installed in
+  // share/quillmoor.
+  const std::filesystem::path programFolder = quillmoor::paths::RunningProgramFolder();
+  const std::string locationList = (programFolder / "location.csv").string();
+  quillmoor::ui::DiskReportFiles reports(QFile::decodeName(programFolder.c_str()));
   const quillmoor::cli::CliEnvironment env{store,
                                            std::cout,
                                            std::cerr,
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
-                                           stamp};
-  // The place list of the program folder (beside the program, or installed).
-  const std::filesystem::path programFolder = quillmoor::paths::RunningProgramFolder();
-  const std::string locationList = (programFolder / "location.csv").string();
+                                           stamp,
+                                           &reports};
   const int status = quillmoor::cli::RunCli(args, env, locationList);
   errno = 0;
   std::cout.flush();

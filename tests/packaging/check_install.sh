@@ -110,7 +110,11 @@ if [[ " $(echo $commands) " == *" report "* ]] && [ -e "$cli_dir/solunar_info_re
        >"$work/report.out" 2>"$work/report.err"; then
     fail "installed quillmoor-cli report failed: $(cat "$work/report.err")"
   fi
-  ls "$work/report"/*.htm* >/dev/null 2>&1 || fail "installed quillmoor-cli report wrote no page"
+  if ls "$work/report"/*.htm* >/dev/null 2>&1; then
+    echo "installed report templates: $(cd "$work/report" && ls | tr '\n' ' ')"
+  else
+    fail "installed quillmoor-cli report wrote no page"
+  fi
 fi
 
 # The installed program starts offscreen; its start-up log names the folder
