@@ -234,6 +234,13 @@ TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
       {{"range", "2024-06-22"}, "missing"},
       {{"range", "2000-12-31", "2001-01-02"}, "2000-12-31"},
       {{"phase-table", "extra"}, "extra"},
+      {{"month", "2026-12", "--settings", "settings.txt"}, "This is not a valid Setting File"},
+      {{"month", "2026-12", "--settings", "/nonexistent/a.prd"}, "/nonexistent/a.prd"},
+      {{"phase-table", "--settings", "a.prd"}, "--settings"},
+      {{"settings"}, "save"},
+      {{"settings", "save"}, "missing"},
+      {{"settings", "save", "mine.txt"}, "mine.txt"},
+      {{"settings", "save", "/nonexistent/mine.prd"}, "/nonexistent/mine.prd"},
   };
   for (const auto& c : cases) expectUsageError(c.args, c.named);
 }
