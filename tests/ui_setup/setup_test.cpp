@@ -2,6 +2,8 @@
 // window with a store, clock and dialogs of the test's own.
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -146,6 +148,7 @@ class SetupTest : public QObject {
   void refusedFiles_data();
   void refusedFiles();
   void cutFileLeavesMonthAlone();
+  void helpPagesExistAndStayLocal();
 };
 
 void SetupTest::guideAtStartUpUntilTurnedOff() {
@@ -498,6 +501,24 @@ void SetupTest::cutFileLeavesMonthAlone() {
   QTest::qWait(20);
   QCOMPARE(h.recomputed->count(), 0);
   QVERIFY(location->isVisible());
+}
+
+void SetupTest::helpPagesExistAndStayLocal() {
+  // Every page the guide and Help > Contents open, with everything it links
+  // to or shows beside it, and nothing fetched from elsewhere.
+  const QDir help(QStringLiteral(QUILLMOOR_HELP_DIR));
+  QStringList pages{QStringLiteral("index.html")};
+  for (const ui::SetupStep& step : ui::kSetupStepTable) pages << QLatin1String(step.helpPage);
+  const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#]*)\""));
+  for (const QString& page : pages) {
+    const QString text = QString::fromUtf8(readAll(help.filePath(page)));
+    QVERIFY2(!text.isEmpty(), qPrintable(page));
+    QVERIFY2(!text.contains(QStringLiteral("://")), qPrintable(page));
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+      const QString target = it.next().captured(1);
+      QVERIFY2(help.exists(target), qPrintable(page + QStringLiteral(" -> ") + target));
+    }
+  }
 }
 
 QTEST_MAIN(SetupTest)

@@ -9,7 +9,8 @@
 // (for bench/startup_time.sh). --info DAY INFO.png also clicks that day of
 // the month and saves the Solunar Information window. --effect DAY
 // EFFECT.png clicks that day and the effect button and saves the Solunar
-// Effect window.
+// Effect window. --guide GUIDE.png opens Help > Setup and saves the setup
+// guide.
 #include <QApplication>
 #include <clocale>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@
 #include "ui/lunar_info.h"
 #include "ui/platform.h"
 #include "ui/sun_moon_info.h"
+#include "ui/tips.h"
 #include "ui/vantor.h"
 
 namespace {
@@ -91,7 +93,8 @@ int main(int argc, char* argv[]) {
   if (args.size() < 4) {
     std::fprintf(stderr,
                  "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] "
-                 "[--drawn-at] [--info DAY INFO.png] [--effect DAY EFFECT.png]\n");
+                 "[--drawn-at] [--info DAY INFO.png] [--effect DAY EFFECT.png] "
+                 "[--guide GUIDE.png]\n");
     return 2;
   }
   bool okYear = false;
@@ -124,6 +127,15 @@ int main(int argc, char* argv[]) {
       return 2;
     }
     effectOutput = args[at + 2];
+  }
+
+  QString guideOutput;
+  if (const qsizetype at = args.indexOf(QStringLiteral("--guide")); at >= 0) {
+    if (at + 1 >= args.size()) {
+      std::fprintf(stderr, "quillmoor-render: --guide takes an output file\n");
+      return 2;
+    }
+    guideOutput = args[at + 1];
   }
 
   settings::MemoryStore store;
@@ -199,6 +211,15 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (info->lunarInfo() == nullptr || !info->lunarInfo()->grab().save(effectOutput, "PNG")) {
       std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(effectOutput));
+      return 1;
+    }
+  }
+  if (!guideOutput.isEmpty()) {
+    vantor.showSetupGuide();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QWidget* guide = vantor.ownedWindow(ui::OwnedWindow::SetupGuide);
+    if (guide == nullptr || !guide->grab().save(guideOutput, "PNG")) {
+      std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(guideOutput));
       return 1;
     }
   }
