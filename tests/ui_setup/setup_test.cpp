@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -19,6 +20,7 @@
 #include "settings/setting_file.h"
 #include "ui/calendar_widgets.h"
 #include "ui/lunar_info.h"
+#include "ui/no_quote_validator.h"
 #include "ui/setting_files.h"
 #include "ui/sun_moon_info.h"
 #include "ui/tips.h"
@@ -149,6 +151,7 @@ class SetupTest : public QObject {
   void refusedFiles();
   void cutFileLeavesMonthAlone();
   void helpPagesExistAndStayLocal();
+  void textBoxesRefuseDoubleQuotes();
 };
 
 void SetupTest::guideAtStartUpUntilTurnedOff() {
@@ -519,6 +522,16 @@ void SetupTest::helpPagesExistAndStayLocal() {
       QVERIFY2(help.exists(target), qPrintable(page + QStringLiteral(" -> ") + target));
     }
   }
+}
+
+void SetupTest::textBoxesRefuseDoubleQuotes() {
+  QLineEdit box;
+  ui::RefuseDoubleQuotes(box);
+  QTest::keyClicks(&box, QStringLiteral("Big \"Red\" Bream"));
+  QCOMPARE(box.text(), QStringLiteral("Big Red Bream"));
+  box.clear();
+  box.insert(QStringLiteral("pasted \"text\""));
+  QCOMPARE(box.text(), QString());
 }
 
 QTEST_MAIN(SetupTest)
