@@ -19,6 +19,7 @@
 #include "cli/setting_file_cli.h"
 #include "predict/month_model.h"
 #include "predict/navigation.h"
+#include "settings/location_list.h"
 #include "settings/place.h"
 #include "settings/value_parse.h"
 
@@ -51,6 +52,7 @@ const char* const kMainHelp =
     "override them for one run:\n";
 
 const char* const kPlaceHelp =
+    "  --place NAME           a place of the list location.csv (name or its start)\n"
     "  --lat DEGREES          latitude, north positive (-90..90)\n"
     "  --lon DEGREES          longitude, east positive (-180..180)\n"
     "  --zone +HH:MM|-HH:MM   time zone (hours 0..12, minutes 0..59)\n"
@@ -110,13 +112,13 @@ struct Options {
   bool help = false;
 };
 
-const std::set<std::string> kValueOptions{"--format",      "--time",        "--lat",
+const std::set<std::string> kValueOptions{"--place",       "--format",      "--time",        "--lat",
                                           "--lon",         "--zone",        "--hemisphere",
                                           "--timing",      "--major-steps", "--minor-steps",
                                           "--shift-steps", "--settings"};
 
 std::set<std::string> allowedOptions(const std::string& command) {
-  std::set<std::string> allowed{"--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
+  std::set<std::string> allowed{"--place", "--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
   if (command == "month") allowed.insert("--format");
   if (command == "day") allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps"});
   if (command == "range") allowed.insert({"--format", "--major-steps", "--minor-steps", "--shift-steps"});
@@ -260,9 +262,42 @@ int stepsOption(const Options& o, const std::string& name, int lo, int hi) {
   return v;
 }
 
-// Per-run overrides go into the overlay, never into the user's store.
-void applyOverrides(const Options& o, OverlayStore& store) {
+// A place of the list, as if chosen and confirmed in the Location window:
+// its coordinates, zone and hemisphere, daylight saving off.
+void applyPlace(const std::string& name, const std::string& listPath, OverlayStore& store) {
   using namespace settings::keys;
+  const settings::LocationList list = settings::ReadLocationCsvFile(listPath);
+  if (!list.fileFound) throw UsageError("--place needs the place list, not found at '" + listPath + "'");
+  const settings::PlaceLookup found = settings::FindPlace(list, name);
+  if (found.entry == nullptr) {
+    std::string line = (found.ambiguous ? "ambiguous --place '" : "unknown --place '") + name + "'";
+    line.append(found.ambiguous ? "; it begins: " : "; close: ");
+    for (std::size_t i = 0; i < found.suggestions.size(); ++i) {
+      if (i > 0) line.append("; ");
+      line.append(found.suggestions[i]);
+    }
+    throw UsageError(line);
+  }
+  const settings::ListEntry& e = *found.entry;
+  const settings::EntryDisplay shown = settings::DescribeEntry(e);
+  const double lat = std::round(static_cast<double>(e.latitude) * 10000.0) / 10000.0;
+  const double lon = std::round(static_cast<double>(e.longitude) * 10000.0) / 10000.0;
+  store.save(kLatitude, settings::formatReal(lat));
+  store.save(kLongitude, settings::formatReal(lon));
+  store.save(kLocationDesc, e.shownName());
+  store.save(kLocationAbbrev, shown.abbreviation);
+  store.save(kHemisphere, shown.latitudeDir);
+  store.save(kTimeZoneHrs, std::to_string(shown.zone.hours));
+  store.save(kTimeZoneMin, std::to_string(shown.zone.minutes));
+  store.save(kTimeZoneSgn, shown.zone.sign);
+  store.save(kDayLightSaving, "0");
+}
+
+// Per-run overrides go into the overlay, never into the user's store.
+void applyOverrides(const Options& o, OverlayStore& store, const std::string& locationList) {
+  using namespace settings::keys;
+  // The place first: the other options refine it.
+  if (o.values.count("--place")) applyPlace(o.values.at("--place"), locationList, store);
   if (o.values.count("--lat")) {
     double v = 0;
     if (!parseDouble(o.values.at("--lat"), v) || v < -90 || v > 90) {
@@ -510,7 +545,9 @@ std::string EscapeControlCharacters(std::string_view text) {
   return out;
 }
 
-int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) { return RunCli(args, env, {}); }
+
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, const std::string& locationList) {
   try {
     const Options o = parseArguments(args);
     if (o.help) {
@@ -528,7 +565,7 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
       const std::string problem = LoadSettingFile(o.values.at("--settings"), store);
       if (!problem.empty()) throw UsageError(problem);
     }
-    applyOverrides(o, store);
+    applyOverrides(o, store, locationList);
     if (o.command == "month") return runMonth(o, store, env.out);
     if (o.command == "day") return runDay(o, store, env.now, env.out, env.err);
     if (o.command == "range") return runRange(o, store, env);

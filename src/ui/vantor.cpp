@@ -465,10 +465,18 @@ void Vantor::buildMenus() {
     about_->activateWindow();
   });
 
+  connect(timeZoneCntl_, &QAction::triggered, this, [this] {
+    hideSolunarWindows();
+    Q_EMIT timeZoneRequested();
+  });
+  connect(locationCtl_, &QAction::triggered, this, [this] {
+    hideSolunarWindows();
+    Q_EMIT locationRequested();
+  });
+
   // The windows behind these items are built separately; until they
   // exist the items stay greyed out rather than doing nothing.
-  for (QAction* pending : {timeZoneCntl_, locationCtl_, reportCtl_, categoriesCtl_,
-                           phaseSettingsCtl_}) {
+  for (QAction* pending : {reportCtl_, categoriesCtl_, phaseSettingsCtl_}) {
     pending->setEnabled(false);
   }
 }
@@ -893,7 +901,28 @@ void Vantor::StatusBar_PanelClick(const QString& key) {
     resetVantor_.start();
   } else if (key == QStringLiteral("W")) {
     runWeatherProgram();
+  } else if (key == QStringLiteral("T")) {
+    hideSolunarWindows();
+    Q_EMIT timeZoneRequested();
+    resetVantor_.start();
+  } else if (key == QStringLiteral("L")) {
+    hideSolunarWindows();
+    Q_EMIT locationRequested();
   }
+}
+
+void Vantor::hideSolunarWindows() {
+  for (OwnedWindow role : {OwnedWindow::SolunarEffect, OwnedWindow::SolunarInformation}) {
+    QWidget* window = owned_[static_cast<std::size_t>(role)].data();
+    if (window != nullptr && window->isVisible()) {
+      window->hide();
+    }
+  }
+}
+
+void Vantor::showSettingPanels() {
+  panel_[3]->setText(qs(session_.location.hemisphere));
+  panel_[4]->setText(qs(session_.zone.ZoneCodeText()));
 }
 
 void Vantor::refreshShownSolunarInformation() {

@@ -19,12 +19,14 @@
 #include "settings/catalogue.h"
 #include "settings/setting_file.h"
 #include "ui/calendar_widgets.h"
+#include "ui/location.h"
 #include "ui/lunar_info.h"
 #include "ui/no_quote_validator.h"
 #include "ui/setting_files.h"
 #include "ui/sun_moon_info.h"
 #include "ui/tips.h"
 #include "ui/vantor.h"
+#include "ui/zone.h"
 
 using namespace quillmoor;
 using quillmoor::ui::testing::FakeDesktop;
@@ -76,6 +78,8 @@ struct Harness {
     window = std::make_unique<ui::Vantor>(store, platform());
     // The day windows join the main window as the program's start-up does.
     new ui::SunMoonInfo(*window, store, platform());
+    new ui::Zone(*window, store, platform());
+    new ui::Location(*window, store, platform());
     recomputed = std::make_unique<QSignalSpy>(window.get(), &ui::Vantor::monthRecomputed);
   }
   bool start() {
@@ -140,6 +144,7 @@ class SetupTest : public QObject {
   void stepFourOpensEffectForCellEight();
   void stepFourUsesTheSelectedDay();
   void stepSixClosesPhaseCategories();
+  void stepsOneAndThreeOpenZoneAndLocation();
   void gradientModeDisablesPhaseSteps();
   void stepNineSaves();
   void menuItemsEnabled();
@@ -301,6 +306,21 @@ void SetupTest::stepSixClosesPhaseCategories() {
   QVERIFY(tips->number(6)->font().bold());
 }
 
+void SetupTest::stepsOneAndThreeOpenZoneAndLocation() {
+  Harness h;
+  QVERIFY(h.start());
+  ui::Tips* tips = h.openGuide();
+  tips->StepHeading_Click(1);
+  QWidget* zone = h.window->ownedWindow(ui::OwnedWindow::TimeZone);
+  QVERIFY(zone->isVisible());
+  QTest::mouseClick(tips->heading(3), Qt::LeftButton);
+  QWidget* location = h.window->ownedWindow(ui::OwnedWindow::Location);
+  QVERIFY(location->isVisible());
+  QVERIFY(!zone->isVisible());
+  QVERIFY(tips->number(3)->font().bold());
+  QVERIFY(!tips->number(1)->font().bold());
+}
+
 void SetupTest::gradientModeDisablesPhaseSteps() {
   Harness h;
   h.store.save(keys::kCategoryType, "Illumination");
@@ -408,9 +428,11 @@ void SetupTest::openAppliesWholeFileAndClosesWindows() {
   h.window->DayofMonth_Click(10);
   auto* info = h.window->ownedWindow(ui::OwnedWindow::SolunarInformation);
   QVERIFY(info->isVisible());
+  h.child<QAction>(QStringLiteral("TimeZoneCntl"))->trigger();
   QWidget* zone = h.window->ownedWindow(ui::OwnedWindow::TimeZone);
-  if (zone == nullptr) zone = h.standIn(ui::OwnedWindow::TimeZone);
-  zone->show();
+  QVERIFY(zone->isVisible());
+  // The zone menu hid the day's window; shown again, both are open.
+  info->show();
   ui::Tips* tips = h.openGuide();
 
   h.child<QAction>(QStringLiteral("OpenSettingsCtl"))->trigger();
@@ -484,9 +506,9 @@ void SetupTest::cutFileLeavesMonthAlone() {
   const QList<QByteArray> lines = kFishingFile.split('\n');
   writeFile(h.files.answer, lines[0] + '\n' + lines[1] + '\n' + lines[2] + '\n' + lines[3] + '\n');
   QVERIFY(h.start());
+  h.child<QAction>(QStringLiteral("LocationCtl"))->trigger();
   QWidget* location = h.window->ownedWindow(ui::OwnedWindow::Location);
-  if (location == nullptr) location = h.standIn(ui::OwnedWindow::Location);
-  location->show();
+  QVERIFY(location->isVisible());
   h.child<QAction>(QStringLiteral("OpenSettingsCtl"))->trigger();
   QVERIFY(h.desktop.messages.shown.isEmpty());
   // Lines 1 to 4 are stored and shown ...
