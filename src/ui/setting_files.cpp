@@ -147,14 +147,12 @@ void Vantor::takeSettingFile(const settings::SettingsInForce& inForce,
   const int lines = applied.linesApplied;
   if (lines >= 1) {
     for (std::size_t i = 0; i < 4; ++i) {
-      categoryNames_[i] = qs(store_.read(keys::kCategoryNames[i]));
-      catName_[i]->setText(categoryNames_[i]);
       setSwatch(predict::kAllCategories[i], inForce.colors[i]);
     }
-    categoryType_ = qs(store_.read(keys::kCategoryType));
-    catType_->setText(categoryType_);
-    gradientMode_ = predict::GradientMode(categoryType_.toStdString());
-    applyGradientMode();
+    // Names, type, title and gradient mode as the Phase Categories editor
+    // shows them.
+    showStoredCategories();
+    Q_EMIT categoryColorsChanged();
   }
   if (lines >= 2) {
     session_.location.hemisphere = inForce.location.hemisphere;
@@ -175,7 +173,6 @@ void Vantor::takeSettingFile(const settings::SettingsInForce& inForce,
     session_.location = inForce.location;
     session_.location.hemisphere = hemisphere;
     panel_[1]->setText(qs(session_.location.abbreviation));
-    setWindowTitle(kProduct + QStringLiteral(" - ") + categoryType_);
   }
   if (applied.outcome == settings::SettingFileOutcome::Complete) {
     for (QLabel* mark : phaseMark_) {

@@ -294,14 +294,17 @@ void SetupTest::stepSixClosesPhaseCategories() {
   ui::Tips* tips = h.openGuide();
   tips->StepHeading_Click(5);
   QWidget* categories = h.window->ownedWindow(ui::OwnedWindow::PhaseCategories);
-  if (categories == nullptr) {
-    categories = h.standIn(ui::OwnedWindow::PhaseCategories);
-  }
-  QVERIFY(categories->isVisible());
-  QWidget* location = h.standIn(ui::OwnedWindow::Location);
+  QVERIFY(categories != nullptr && categories->isVisible());
+  // An unsaved change there is lost.
+  auto* type = categories->findChild<QLineEdit*>(QStringLiteral("CatType"));
+  type->setText(QStringLiteral("Snapper"));
+  QWidget* standIn = h.standIn(ui::OwnedWindow::SolunarTime);
   tips->StepHeading_Click(6);
   QVERIFY(!categories->isVisible());
-  QVERIFY(!location->isVisible());
+  QVERIFY(!standIn->isVisible());
+  QWidget* phases = h.window->ownedWindow(ui::OwnedWindow::PhaseSettings);
+  QVERIFY(phases != nullptr && phases->isVisible());
+  QCOMPARE(h.store.read(keys::kCategoryType), std::string("General"));
   QVERIFY(tips->isVisible());
   QVERIFY(tips->number(6)->font().bold());
 }
@@ -433,6 +436,9 @@ void SetupTest::openAppliesWholeFileAndClosesWindows() {
   QVERIFY(zone->isVisible());
   // The zone menu hid the day's window; shown again, both are open.
   info->show();
+  h.child<QAction>(QStringLiteral("PhaseSettingsCtl"))->trigger();
+  QWidget* phases = h.window->ownedWindow(ui::OwnedWindow::PhaseSettings);
+  QVERIFY(phases->isVisible());
   ui::Tips* tips = h.openGuide();
 
   h.child<QAction>(QStringLiteral("OpenSettingsCtl"))->trigger();
@@ -458,6 +464,7 @@ void SetupTest::openAppliesWholeFileAndClosesWindows() {
   QVERIFY(!info->isVisible());
   QVERIFY(!zone->isVisible());
   QVERIFY(!tips->isVisible());
+  QVERIFY(!phases->isVisible());
   // The recomputation used what was read: the month carries the new names.
   QCOMPARE(h.window->model().categoryNames[0], std::string("Top"));
 
@@ -547,13 +554,32 @@ void SetupTest::helpPagesExistAndStayLocal() {
 }
 
 void SetupTest::textBoxesRefuseDoubleQuotes() {
-  QLineEdit box;
-  ui::RefuseDoubleQuotes(box);
-  QTest::keyClicks(&box, QStringLiteral("Big \"Red\" Bream"));
-  QCOMPARE(box.text(), QStringLiteral("Big Red Bream"));
-  box.clear();
-  box.insert(QStringLiteral("pasted \"text\""));
-  QCOMPARE(box.text(), QString());
+  // The editors' text boxes whose texts setting files carry.
+  Harness h;
+  QVERIFY(h.start());
+  const struct {
+    const char* menu;
+    ui::OwnedWindow window;
+    const char* box;
+  } boxes[] = {
+      {"CategoriesCtl", ui::OwnedWindow::PhaseCategories, "CatType"},
+      {"CategoriesCtl", ui::OwnedWindow::PhaseCategories, "Category_3"},
+      {"ReportCtl", ui::OwnedWindow::ReportHeadings, "Heading_0"},
+      {"ReportCtl", ui::OwnedWindow::ReportHeadings, "Heading_5"},
+      {"LocationCtl", ui::OwnedWindow::Location, "LocationName"},
+      {"LocationCtl", ui::OwnedWindow::Location, "LocationAbbrev"},
+  };
+  for (const auto& b : boxes) {
+    h.child<QAction>(QLatin1String(b.menu))->trigger();
+    QWidget* window = h.window->ownedWindow(b.window);
+    QVERIFY2(window != nullptr, b.box);
+    auto* box = window->findChild<QLineEdit*>(QLatin1String(b.box));
+    QVERIFY2(box != nullptr, b.box);
+    box->clear();
+    QTest::keyClicks(box, QStringLiteral("Big \"Red\""));
+    QCOMPARE(box->text(), QStringLiteral("Big Red"));
+    window->close();
+  }
 }
 
 QTEST_MAIN(SetupTest)
