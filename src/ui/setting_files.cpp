@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStandardPaths>
 
 #include "settings/catalogue.h"
 #include "ui/calendar_widgets.h"
@@ -46,15 +45,7 @@ QString SettingFiles::suggestedName() const {
   return name;
 }
 
-QString SettingFiles::startFolder() const {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  for (const QString& folder : {lastFolder_, documents}) {
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-      return folder;
-    }
-  }
-  return QDir::homePath();
-}
+QString SettingFiles::startFolder() const { return DialogStartFolder(lastFolder_); }
 
 void SettingFiles::SaveSettings() {
   // The suggestion carries the filter's extension, so that the saved file
