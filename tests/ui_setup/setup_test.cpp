@@ -436,6 +436,9 @@ void SetupTest::openAppliesWholeFileAndClosesWindows() {
   QVERIFY(zone->isVisible());
   // The zone menu hid the day's window; shown again, both are open.
   info->show();
+  h.child<QAction>(QStringLiteral("LocationCtl"))->trigger();
+  QWidget* location = h.window->ownedWindow(ui::OwnedWindow::Location);
+  QVERIFY(location->isVisible());
   h.child<QAction>(QStringLiteral("PhaseSettingsCtl"))->trigger();
   QWidget* phases = h.window->ownedWindow(ui::OwnedWindow::PhaseSettings);
   QVERIFY(phases->isVisible());
@@ -465,6 +468,7 @@ void SetupTest::openAppliesWholeFileAndClosesWindows() {
   QVERIFY(!zone->isVisible());
   QVERIFY(!tips->isVisible());
   QVERIFY(!phases->isVisible());
+  QVERIFY(!location->isVisible());
   // The recomputation used what was read: the month carries the new names.
   QCOMPARE(h.window->model().categoryNames[0], std::string("Top"));
 
