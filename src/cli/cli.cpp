@@ -15,6 +15,7 @@
 #include "cli/day_report.h"
 #include "cli/output_format.h"
 #include "cli/overlay_store.h"
+#include "cli/tides_report.h"
 #include "predict/month_model.h"
 #include "predict/navigation.h"
 #include "settings/place.h"
@@ -42,6 +43,7 @@ const char* const kMainHelp =
     "  day YYYY-MM-DD         the sun and moon data and solunar periods of a day\n"
     "  range FROM TO          one record per day from FROM to TO (YYYY-MM-DD)\n"
     "  phase-table            every principal-phase record, 1999 to 2100, in UT\n"
+    "  tides YYYY-MM-DD       the day's tide events from the tide program\n"
     "\n"
     "Run 'quillmoor-cli COMMAND --help' for the options of a command.\n"
     "Settings come from your Quillmoor settings (never changed); these options\n"
@@ -82,6 +84,16 @@ std::string commandHelp(const std::string& command) {
          "writes an iCalendar file with one event per period and per Best day.\n\n"
          "Options:\n  --format csv|json|ics  output form (default csv)\n"
       << kPeriodHelp << kPlaceHelp;
+  } else if (command == "tides") {
+    s << "Usage: quillmoor-cli tides YYYY-MM-DD [--format text|csv|json] [--place NAME] [OPTIONS]\n\n"
+         "The day's tide events as the Solunar Effect window shows them: up to eight\n"
+         "rows of time, height (or current) and type, from the tide program beside\n"
+         "Quillmoor, from 01:00 of the day for 24 hours. Exits 1 with the window's\n"
+         "status text when there are no rows.\n\n"
+         "Options:\n  --format text|csv|json output form (default text)\n"
+         "  --place NAME           location name sent to the tide program (a tide\n"
+         "                         station or a place of the location list)\n"
+      << kPlaceHelp;
   } else if (command == "phase-table") {
     s << "Usage: quillmoor-cli phase-table\n\n"
          "All 5,047 principal-phase records in Universal Time, one per line: year,\n"
@@ -102,13 +114,14 @@ struct Options {
 const std::set<std::string> kValueOptions{"--format",      "--time",        "--lat",
                                           "--lon",         "--zone",        "--hemisphere",
                                           "--timing",      "--major-steps", "--minor-steps",
-                                          "--shift-steps"};
+                                          "--shift-steps", "--place"};
 
 std::set<std::string> allowedOptions(const std::string& command) {
   std::set<std::string> allowed{"--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
   if (command == "month") allowed.insert("--format");
   if (command == "day") allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps"});
   if (command == "range") allowed.insert({"--format", "--major-steps", "--minor-steps", "--shift-steps"});
+  if (command == "tides") allowed.insert({"--format", "--place"});
   if (command == "phase-table") allowed.clear();
   return allowed;
 }
@@ -122,7 +135,8 @@ Options parseArguments(const std::vector<std::string>& args) {
     o.command.clear();
     return o;
   }
-  if (o.command != "month" && o.command != "day" && o.command != "range" && o.command != "phase-table") {
+  if (o.command != "month" && o.command != "day" && o.command != "range" && o.command != "phase-table" &&
+      o.command != "tides") {
     throw UsageError("unknown command '" + o.command + "'");
   }
   const std::set<std::string> allowed = allowedOptions(o.command);
@@ -277,6 +291,11 @@ void applyOverrides(const Options& o, OverlayStore& store) {
     store.save(kTimeZoneSgn, std::string(1, z[0]));
   }
   if (o.flags.count("--dst")) store.save(kDayLightSaving, "1");
+  if (o.values.count("--place")) {
+    const std::string& p = o.values.at("--place");
+    if (p.find_first_not_of(' ') == std::string::npos) throw UsageError("bad --place '" + p + "' (empty)");
+    store.save(kLocationDesc, p);
+  }
   if (o.values.count("--hemisphere")) {
     const std::string& h = o.values.at("--hemisphere");
     if (h != "N" && h != "S") throw UsageError("bad --hemisphere '" + h + "' (expected N or S)");
@@ -450,6 +469,19 @@ int runRange(const Options& o, const settings::SettingsStore& store, const CliEn
   return kExitOk;
 }
 
+int runTides(const Options& o, const settings::SettingsStore& store, const CliEnvironment& env) {
+  expectPositional(o, 1, "tides YYYY-MM-DD");
+  const Date d = parseDate(o.positional[0], "date");
+  const std::string format = formatOption(o, {"text", "csv", "json"});
+  const TidesReport report = ComputeTides(store, d.year, d.month, d.day, env.tides);
+  WriteTides(env.out, format, report);
+  if (!report.hasRows()) {
+    env.err << "quillmoor-cli: " << report.display.description << '\n';
+    return 1;
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
@@ -468,6 +500,7 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
     if (o.command == "month") return runMonth(o, store, env.out);
     if (o.command == "day") return runDay(o, store, env.now, env.out, env.err);
     if (o.command == "range") return runRange(o, store, env);
+    if (o.command == "tides") return runTides(o, store, env);
     return runPhaseTable(o, env.out);
   } catch (const UsageError& e) {
     env.err << "quillmoor-cli: " << e.what() << '\n';

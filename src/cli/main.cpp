@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -10,10 +12,37 @@
 
 #include "cli/cli.h"
 #include "settings/qt/qsettings_store.h"
+#include "tides/qt/tide_process.h"
+
+namespace {
+
+// The tide program beside this tool, as the desktop program finds it; its
+// output file goes to the same per-user data folder.
+class BesideTideSource final : public quillmoor::cli::TideSource {
+ public:
+  BesideTideSource()
+      : fetcher_(program_, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)) {}
+  std::string programPath() const override {
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/wxtide32/wxtide32");
+    return QFileInfo(path).isExecutable() ? "\"" + path.toStdString() + "\"" : std::string();
+  }
+  std::string outputPath() const override { return fetcher_.outputPath().toStdString(); }
+  void fetch(const quillmoor::tides::TideCommand& command, quillmoor::tides::TideDisplay& display) override {
+    fetcher_.fetch(command, display);
+  }
+
+ private:
+  quillmoor::tides::QProcessTideProgram program_;
+  quillmoor::tides::TideFetcher fetcher_;
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
+  // The tide program is waited for in an event loop.
+  QCoreApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
 
   const std::time_t now = std::time(nullptr);
@@ -25,12 +54,14 @@ int main(int argc, char* argv[]) {
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
 
   const quillmoor::settings::QSettingsStore store;
+  BesideTideSource tides;
   const quillmoor::cli::CliEnvironment env{store,
                                            std::cout,
                                            std::cerr,
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
-                                           stamp};
+                                           stamp,
+                                           &tides};
   const int status = quillmoor::cli::RunCli(args, env);
   std::cout.flush();
   return std::cout.good() ? status : 1;

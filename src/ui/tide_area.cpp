@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tides/tide_activation.h"
 #include "ui/platform.h"
 
 namespace quillmoor::ui {
@@ -13,38 +14,15 @@ TideArea::TideArea(tides::TideProgram& program, QString quotedProgramPath, QStri
       show_(std::move(show)) {}
 
 void TideArea::activate(const tides::TideRequest& request) {
-  switch (tides::DecideTideStep(cache_, request, programPath_.toStdString())) {
-    case tides::TideStep::Unchanged:
-      return;
-    case tides::TideStep::Fetch: {
-      display_.clearRows();
-      display_.description = tides::kGettingInformation;
-      if (show_) {
-        show_(display_);
-      }
-      const auto command = tides::BuildTideCommand(programPath_.toStdString(), request,
-                                                   fetcher_.outputPath().toStdString());
-      lastCommand_ = QString::fromStdString(command.text);
-      // Stored before the run: a failed run is not retried until the
-      // request changes.
-      cache_.store(request);
-      fetcher_.fetch(command, display_);
-      if (display_.description == tides::kGettingInformation) {
-        display_.description = tides::kNoInformation;
-      }
-      break;
-    }
-    case tides::TideStep::AfterLastYear:
-      display_.clearRows();
-      display_.description = tides::kInformationUntil;
-      break;
-    case tides::TideStep::NotInstalled:
-      display_.clearRows();
-      display_.description = tides::kNotInstalled;
-      break;
-  }
-  if (show_) {
-    show_(display_);
+  tides::TideSteps steps;
+  steps.fetch = [this](const tides::TideCommand& command, tides::TideDisplay& display) {
+    fetcher_.fetch(command, display);
+  };
+  steps.show = show_;
+  tides::TideCommand command;
+  if (tides::ActivateTides(cache_, request, programPath_.toStdString(), fetcher_.outputPath().toStdString(),
+                           display_, steps, &command) == tides::TideStep::Fetch) {
+    lastCommand_ = QString::fromStdString(command.text);
   }
 }
 
