@@ -45,7 +45,10 @@ About::About(QWidget* parent)
   version->setObjectName(QStringLiteral("Version"));
   auto* credit = new QLabel(
       QStringLiteral("Tide predictions use @neaps/tide-predictor and the station data of\n"
-                     "@neaps/tide-database, under the licences those packages state."),
+                     "@neaps/tide-database (MIT), from NOAA (public domain), TICON-4\n"
+                     "(Hart-Davis, Dettmering, Seitz 2025, SEANOE, doi:10.17882/109129,\n"
+                     "CC BY 4.0) and Kartverket (CC BY 4.0), with place names from GeoNames\n"
+                     "(CC BY 4.0); stations licensed CC BY-NC are left out. Not for navigation."),
       frame);
   credit->setObjectName(QStringLiteral("Credits"));
   QFont small = credit->font();
