@@ -1,6 +1,8 @@
 // Start-up and shutdown: the settings store, the desktop services and the
 // main window, which owns every other window and runs the timers.
 #include <QApplication>
+#include <QDateTime>
+#include <QMessageBox>
 #include <clocale>
 #include <QTimer>
 
@@ -21,6 +23,10 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
 
   quillmoor::settings::QSettingsStore store;
+  // Before anything writes the store: a damaged file is kept aside, since the
+  // first save rewrites it without the lines Qt could not read.
+  const QString damagedCopy =
+      store.keepDamagedCopy(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
   quillmoor::ui::QtPlatform platform(QCoreApplication::applicationDirPath());
   quillmoor::ui::Vantor vantor(store, platform.platform());
   // A child of the main window, which owns it and closes it at shutdown.
@@ -28,5 +34,12 @@ int main(int argc, char* argv[]) {
   QObject::connect(&vantor, &quillmoor::ui::Vantor::programEnded, &app,
                    [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
   vantor.show();
+  if (!damagedCopy.isEmpty()) {
+    QMessageBox::warning(&vantor, QStringLiteral("Quillmoor"),
+                         QStringLiteral("Your settings file could not be read completely, so settings "
+                                        "that could not be read are back at their defaults.\n\n"
+                                        "The file as it was is kept at:\n%1")
+                             .arg(damagedCopy));
+  }
   return QApplication::exec();
 }

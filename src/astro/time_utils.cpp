@@ -90,13 +90,19 @@ double ZoneHoursFromParts(int hours, int minutes, bool negative) {
 
 namespace {
 
-// Each number gets at least two digits; a negative hour (no wrap below
-// midnight) keeps its sign in front of them, as in -09:56.
+// Two digits each. An hour outside the day (a solar noon far from the zone's
+// meridian) is shown as the clock reads it, wrapped into the day; "24:00"
+// stays, as rounding at the very end of the day gives it.
 TimeText JoinClock(double hh, double mm) {
+  if (!std::isfinite(hh) || !std::isfinite(mm)) hh = mm = 0.0;
+  if (hh < 0.0 || hh > 24.0 || (hh == 24.0 && mm > 0.0)) {
+    hh = std::fmod(hh, 24.0);
+    if (hh < 0.0) hh += 24.0;
+  }
   const long long h = static_cast<long long>(hh);
   const long long m = static_cast<long long>(mm);
   char buf[48];
-  std::snprintf(buf, sizeof buf, "%s%02lld:%02lld", h < 0 ? "-" : "", h < 0 ? -h : h, m);
+  std::snprintf(buf, sizeof buf, "%02lld:%02lld", h, m);
   return buf;
 }
 

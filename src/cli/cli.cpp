@@ -484,6 +484,30 @@ int runTides(const Options& o, const settings::SettingsStore& store, const CliEn
 
 }  // namespace
 
+std::string EscapeControlCharacters(std::string_view text) {
+  // An argument may hold a newline or an escape sequence: the error stays one
+  // line, and the terminal shows what was typed instead of obeying it.
+  std::string out;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\n') {
+      out.append("\\n");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else if (c == '\t') {
+      out.append("\\t");
+    } else if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789abcdef";
+      out.append("\\x");
+      out.push_back(kHex[byte >> 4]);
+      out.push_back(kHex[byte & 0xF]);
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
 int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
   try {
     const Options o = parseArguments(args);
@@ -503,7 +527,7 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
     if (o.command == "tides") return runTides(o, store, env);
     return runPhaseTable(o, env.out);
   } catch (const UsageError& e) {
-    env.err << "quillmoor-cli: " << e.what() << '\n';
+    env.err << "quillmoor-cli: " << EscapeControlCharacters(e.what()) << '\n';
     return kExitUsage;
   }
 }

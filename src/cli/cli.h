@@ -4,6 +4,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "settings/settings_store.h"
@@ -50,5 +51,8 @@ struct CliEnvironment {
 
 // args excludes the program name. Returns the process exit status.
 int RunCli(const std::vector<std::string>& args, const CliEnvironment& env);
+
+// Control characters as \n, \r, \t or \xHH, so an error line stays one line.
+std::string EscapeControlCharacters(std::string_view text);
 
 }  // namespace quillmoor::cli

@@ -6,6 +6,7 @@
 #include "astro/solunar_periods.h"
 #include "cli/output_format.h"
 #include "predict/navigation.h"
+#include "settings/stored_values.h"
 #include "settings/value_parse.h"
 
 namespace quillmoor::cli {
@@ -62,10 +63,9 @@ std::string fieldText(const TextField& field, const D& day, const P& periods) {
 
 astro::PeriodSettings readPeriodSettings(const settings::SettingsStore& store) {
   astro::PeriodSettings p;
-  p.MajorPeriodSteps = static_cast<int>(settings::leadingInteger(store.read(settings::keys::kActivityMajorPeriod)));
-  p.MinorPeriodSteps = static_cast<int>(settings::leadingInteger(store.read(settings::keys::kActivityMinorPeriod)));
-  p.ActivityShiftSteps =
-      static_cast<int>(settings::leadingInteger(store.read(settings::keys::kActivityTimeAdjustment)));
+  p.MajorPeriodSteps = settings::ReadStoredInteger(store, settings::keys::kActivityMajorPeriod);
+  p.MinorPeriodSteps = settings::ReadStoredInteger(store, settings::keys::kActivityMinorPeriod);
+  p.ActivityShiftSteps = settings::ReadStoredInteger(store, settings::keys::kActivityTimeAdjustment);
   return p;
 }
 

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -63,6 +65,14 @@ int main(int argc, char* argv[]) {
                                            stamp,
                                            &tides};
   const int status = quillmoor::cli::RunCli(args, env);
+  errno = 0;
   std::cout.flush();
-  return std::cout.good() ? status : 1;
+  if (!std::cout.good()) {
+    // A full disk or a closed pipe must not pass for success.
+    const int error = errno;
+    std::cerr << "quillmoor-cli: cannot write the output"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << '\n';
+    return 1;
+  }
+  return status;
 }

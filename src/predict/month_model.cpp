@@ -5,6 +5,7 @@
 
 #include "predict/navigation.h"
 #include "settings/catalogue.h"
+#include "settings/place.h"
 #include "settings/value_parse.h"
 
 namespace quillmoor::predict {
@@ -30,10 +31,11 @@ MonthInputs ReadMonthInputs(const settings::SettingsStore& store, int monthIndex
   in.monthIndex = monthIndex;
   in.year = year;
   in.todayDayOfMonth = todayDayOfMonth;
-  in.zoneHours = static_cast<int>(settings::leadingInteger(store.read(keys::kTimeZoneHrs)));
-  in.zoneMinutes = static_cast<int>(settings::leadingInteger(store.read(keys::kTimeZoneMin)));
-  in.zoneSign = store.read(keys::kTimeZoneSgn);
-  in.daylightSaving = settings::leadingInteger(store.read(keys::kDayLightSaving)) != 0 ? 1 : 0;
+  const settings::TimeZoneSetting zone = settings::ReadTimeZone(store);
+  in.zoneHours = zone.hours;
+  in.zoneMinutes = zone.minutes;
+  in.zoneSign = zone.sign;
+  in.daylightSaving = zone.daylightSaving;
   in.northern = store.read(keys::kHemisphere) == "N";
   in.phaseTiming = store.read(keys::kPhaseTiming) == "Y";
   for (std::size_t i = 0; i < in.categoryNames.size(); ++i) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "settings/stored_values.h"
 #include "settings/value_parse.h"
 
 namespace quillmoor::settings {
@@ -33,10 +34,10 @@ std::string TimeZoneSetting::ZoneCodeText() const {
 
 TimeZoneSetting ReadTimeZone(const SettingsStore& store) {
   TimeZoneSetting zone;
-  zone.hours = static_cast<int>(leadingInteger(store.read(keys::kTimeZoneHrs)));
-  zone.minutes = static_cast<int>(leadingInteger(store.read(keys::kTimeZoneMin)));
+  zone.hours = ReadStoredInteger(store, keys::kTimeZoneHrs);
+  zone.minutes = ReadStoredInteger(store, keys::kTimeZoneMin);
   zone.sign = store.read(keys::kTimeZoneSgn) == "-" ? "-" : "+";
-  zone.daylightSaving = leadingInteger(store.read(keys::kDayLightSaving)) != 0 ? 1 : 0;
+  zone.daylightSaving = ReadStoredInteger(store, keys::kDayLightSaving);
   return zone;
 }
 
@@ -54,8 +55,8 @@ std::string LocationSetting::LongitudeText() const {
 
 LocationSetting ReadLocation(const SettingsStore& store) {
   LocationSetting place;
-  place.latitude = store.readNumber(keys::kLatitude);
-  place.longitude = store.readNumber(keys::kLongitude);
+  place.latitude = ReadStoredNumber(store, keys::kLatitude);
+  place.longitude = ReadStoredNumber(store, keys::kLongitude);
   place.name = store.read(keys::kLocationDesc);
   place.abbreviation = store.read(keys::kLocationAbbrev);
   place.hemisphere = store.read(keys::kHemisphere) == "N" ? "N" : "S";

@@ -17,6 +17,7 @@
 
 #include "predict/month_model.h"
 #include "settings/catalogue.h"
+#include "settings/stored_values.h"
 #include "settings/value_parse.h"
 #include "ui/moon_phase_pictures.h"
 #include "ui/vantor.h"
@@ -603,7 +604,7 @@ std::optional<astro::SolunarInput> SunMoonInfo::currentInput() const {
   in.hemisphere = session.location.northern() ? 'N' : 'S';
   in.zoneHours = session.zone.zoneHours();
   // Re-read on every run: other windows change it while this one is open.
-  in.daylightHours = settings::leadingNumber(store_.read(keys::kDayLightSaving));
+  in.daylightHours = settings::ReadStoredInteger(store_, keys::kDayLightSaving);
   if (timeEntryOpen()) {
     in.hour = solunarTime_->hours();
     in.minute = solunarTime_->minutes();

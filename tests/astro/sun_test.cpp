@@ -114,8 +114,12 @@ TEST(SolarNoonText, TruncatesTheMinute) {
   EXPECT_EQ(SolarNoonText(60.0, kSydneyLon, 2024, 1, 24, 10.0, 0.0), "12:06");
   EXPECT_EQ(SolarNoonText(51.5, -0.12, 2024, 6, 21, 0.0, 0.0), "12:02");
   // A zone twenty hours west of the one above puts the noon of the same
-  // place 20 h earlier, at -8 h 03.x min: hour floor(-8.06) = -9, minute 56.
-  EXPECT_EQ(SolarNoonText(kSydneyLat, kSydneyLon, 2024, 6, 21, -10.0, 0.0), "-09:56");
+  // place 20 h earlier, at -8 h 03.x min, which the clock of that zone
+  // reads as 15:56 on the day before: the text stays within the day.
+  EXPECT_EQ(SolarNoonText(kSydneyLat, kSydneyLon, 2024, 6, 21, -10.0, 0.0), "15:56");
+  // The far edges of longitude and zone.
+  EXPECT_EQ(SolarNoonText(0.0, 180.0, 2024, 6, 21, -12.0, 0.0), "12:01");
+  EXPECT_EQ(SolarNoonText(0.0, -180.0, 2024, 6, 21, 12.0, 0.0), "12:02");
 }
 
 TEST(SunHorizontal, AzimuthAndElevationAtAClockTime) {

@@ -18,7 +18,7 @@ TEST(RoundHalfEven, ExactHalvesGoToTheEvenNeighbour) {
   for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
 }
 
-TEST(HoursToText, RoundsMinutesHalfToEvenWithoutWrapping) {
+TEST(HoursToText, RoundsMinutesHalfToEven) {
   struct Case {
     double hours;
     const char* text;
@@ -35,9 +35,22 @@ TEST(MinutesToTextTruncated, DropsTheFractionOfTheMinute) {
   EXPECT_EQ(MinutesToTextTruncated(720.0), "12:00");
   EXPECT_EQ(MinutesToTextTruncated(59.999), "00:59");
   EXPECT_EQ(MinutesToTextTruncated(1440.0), "24:00");
-  // No wrap below midnight either: the hour keeps two digits after its sign.
-  EXPECT_EQ(MinutesToTextTruncated(-30.0), "-01:30");
-  EXPECT_EQ(MinutesToTextTruncated(-484.5), "-09:55");
+}
+
+TEST(ClockTexts, TimesOutsideTheDayAreWrappedIntoIt) {
+  // A solar noon far from the zone's meridian falls before midnight or after
+  // the next: the text is the clock time of that instant, within the day.
+  EXPECT_EQ(MinutesToTextTruncated(-30.0), "23:30");
+  EXPECT_EQ(MinutesToTextTruncated(-484.5), "15:55");
+  EXPECT_EQ(MinutesToTextTruncated(-721.0), "11:59");
+  EXPECT_EQ(MinutesToTextTruncated(1441.0), "00:01");
+  EXPECT_EQ(MinutesToTextTruncated(2162.5), "12:02");
+  EXPECT_EQ(HoursToText(-4.5), "19:30");
+  EXPECT_EQ(HoursToText(100.0 + 56.0 / 60), "04:56");
+  EXPECT_EQ(HoursToText(1e18), "16:00");
+  EXPECT_EQ(HoursToText(24.0 + 1.0 / 60), "00:01");
+  // The end of the day keeps its own text.
+  EXPECT_EQ(HoursToText(24.0), "24:00");
 }
 
 TEST(DayCounts, JulianAndModifiedJulianDays) {

@@ -257,6 +257,10 @@ TEST(CliErrors, DatesTimesZonesAndDegreesAreReadStrictly) {
       {{"day", "2024-06-21", "--lat", "-inf"}, "--lat"},
       {{"day", "2024-06-21", "--lat", "1e2"}, "--lat"},
       {{"day", "2024-06-21", "--lat", "++5"}, "--lat"},
+      // Control characters are shown escaped, so the error stays one line.
+      {{"day", "2024-06-21", "--timing", "N\n"}, "'N\\n'"},
+      {{"day", "2024-06-21", "--hemisphere", "\x1b[2J"}, "'\\x1b[2J'"},
+      {{"month", "2026-12\r\n"}, "2026-12\\r\\n"},
   };
   for (const auto& c : cases) expectUsageError(c.args, c.named);
 }

@@ -1,5 +1,6 @@
 #include "settings/qt/qsettings_store.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
@@ -41,5 +42,13 @@ void QSettingsStore::save(std::string_view section, std::string_view key, std::s
 }
 
 QString QSettingsStore::fileName() const { return settings_->fileName(); }
+
+QString QSettingsStore::keepDamagedCopy(const QString& stamp) const {
+  if (settings_->status() != QSettings::FormatError) return {};
+  const QString original = settings_->fileName();
+  if (!QFile::exists(original)) return {};
+  const QString copy = original + QStringLiteral(".damaged-") + stamp;
+  return QFile::copy(original, copy) ? copy : QString();
+}
 
 }  // namespace quillmoor::settings

@@ -26,6 +26,12 @@ class QSettingsStore final : public SettingsStore {
 
   QString fileName() const;
 
+  // A file Qt could not read cleanly would lose its unreadable lines at the
+  // first save. Call before anything is saved: copies such a file to
+  // "<file>.damaged-<stamp>" and returns the copy's path; empty when the
+  // file was read cleanly, is absent, or could not be copied.
+  QString keepDamagedCopy(const QString& stamp) const;
+
  private:
   std::unique_ptr<QSettings> settings_;
 };

@@ -63,5 +63,37 @@ TEST_F(QSettingsStoreTest, ADamagedFileNeverBreaksTheReaders) {
   EXPECT_DOUBLE_EQ(store.readNumber(keys::kGoodColor), 6250335.0);
 }
 
+TEST_F(QSettingsStoreTest, ADamagedFileIsKeptAsideBeforeAnySave) {
+  const QByteArray damaged = "[Moon%20Phase]\nTimeZoneHrs=5\nnot a setting at all\n[Window%20Positions\n";
+  {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(damaged);
+  }
+  QSettingsStore store(path());
+  const QString copy = store.keepDamagedCopy(QStringLiteral("20261213-040000"));
+  EXPECT_EQ(copy, path() + QStringLiteral(".damaged-20261213-040000"));
+  QFile kept(copy);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), damaged);
+  // The readable part still reads; saving rewrites only the original.
+  EXPECT_EQ(store.read(keys::kTimeZoneHrs), "5");
+  store.save(keys::kTimeZoneMin, "30");
+  kept.close();
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), damaged);
+}
+
+TEST_F(QSettingsStoreTest, ACleanOrAbsentFileIsNotCopied) {
+  {
+    QSettingsStore absent(path());
+    EXPECT_TRUE(absent.keepDamagedCopy(QStringLiteral("x")).isEmpty());
+    absent.save(keys::kTimeZoneHrs, "5");
+  }
+  QSettingsStore clean(path());
+  EXPECT_TRUE(clean.keepDamagedCopy(QStringLiteral("y")).isEmpty());
+  EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".damaged-y")));
+}
+
 }  // namespace
 }  // namespace quillmoor::settings
