@@ -8,6 +8,7 @@ import fs from "node:fs";
 import path from "node:path";
 import { buildRecords } from "./lib/catalogue.mjs";
 import { indexLine } from "./lib/store.mjs";
+import { writeWhole } from "./lib/files.mjs";
 
 const out = process.argv[2];
 if (!out) {
@@ -27,11 +28,6 @@ for (const r of records) {
   offset += bytes.length;
 }
 
-function writeWhole(file, data) {
-  const tmp = `${file}.tmp-${process.pid}`;
-  fs.writeFileSync(tmp, data);
-  fs.renameSync(tmp, file);
-}
 writeWhole(path.join(out, "stations.bin"), Buffer.concat(chunks));
 index.sort();
 writeWhole(path.join(out, "index.tsv"), `${index.join("\n")}\n`);

@@ -8,9 +8,9 @@
 // current stations are thinned the same way on a wider spacing.
 // Usage: node make-station-list.mjs OUTPUT_FILE
 import * as db from "@neaps/tide-database";
-import fs from "node:fs";
 import { buildRecords } from "./lib/catalogue.mjs";
 import { distanceKm } from "./lib/store.mjs";
+import { writeWhole } from "./lib/files.mjs";
 
 export const LIST_LIMIT = 3500;
 const CURRENT_SHARE = 300;
@@ -88,7 +88,5 @@ function line(r) {
 }
 
 const text = chosen.map((r) => `${line(r)}\n`).join("");
-const tmp = `${out}.tmp-${process.pid}`;
-fs.writeFileSync(tmp, text, "utf8");
-fs.renameSync(tmp, out);
+writeWhole(out, text);
 process.stdout.write(`${out}: ${chosen.length} stations (${chosen.length - chosenCurrents.length} tide, ${chosenCurrents.length} current)\n`);

@@ -25,7 +25,7 @@ function parseZone(text) {
   if (!m) throw new UsageError(`-tz wants +HH:MM or -HH:MM, not "${text}"`);
   const hours = Number(m[2]);
   const minutes = Number(m[3]);
-  if (hours > 14 || minutes > 59) throw new UsageError(`-tz ${text} is out of range`);
+  if (hours > 23 || minutes > 59) throw new UsageError(`-tz ${text} is out of range`);
   return (m[1] === "-" ? -1 : 1) * (hours * 60 + minutes);
 }
 

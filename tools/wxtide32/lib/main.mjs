@@ -1,31 +1,18 @@
 // Quillmoor's tide program: speaks the classic WXTide32 command line and
 // writes its comma-separated output file.
-import fs from "node:fs";
 import path from "node:path";
 import { parseArgs, UsageError } from "./args.mjs";
 import { StationStore } from "./store.mjs";
 import { findLocation } from "./locations.mjs";
 import { stationEvents } from "./predict.mjs";
 import { outputText } from "./format.mjs";
+import { writeWhole } from "./files.mjs";
 
 // A place of the location list gets the nearest tide station this close.
 export const NEAREST_KM = 50;
 
 const USAGE = "usage: wxtide32 -nowarn -gstart YYYY:MM:DD:HH:MM -tz +HH:MM -location \"NAME\" " +
   "-units m|ft -text N -csv -textfile \"PATH\"\n       wxtide32 -list\n";
-
-// Writes the whole text under a temporary name, then renames it, so that a
-// reader never sees half a file.
-function writeWhole(file, text) {
-  const tmp = `${file}.tmp-${process.pid}`;
-  try {
-    fs.writeFileSync(tmp, text, "utf8");
-    fs.renameSync(tmp, file);
-  } catch (err) {
-    try { fs.unlinkSync(tmp); } catch { /* nothing left to remove */ }
-    throw err;
-  }
-}
 
 function emit(request, text) {
   if (request.textfile) writeWhole(request.textfile, text);

@@ -12,6 +12,8 @@ if (!stage) throw new Error("WXTIDE32_STAGE names the staged tide program folder
 
 export function programFolder() {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), "wxtide32-test-"));
+  // Removes the link to the staged program, never what it points to.
+  process.on("exit", () => fs.rmSync(dir, { recursive: true, force: true }));
   fs.symlinkSync(stage, path.join(dir, "wxtide32"));
   fs.copyFileSync(path.join(here, "fixtures", "location.csv"), path.join(dir, "location.csv"));
   return dir;
