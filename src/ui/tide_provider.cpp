@@ -1,4 +1,4 @@
-#include "ui/tide_area.h"
+#include "ui/tide_provider.h"
 
 #include <utility>
 
@@ -7,13 +7,13 @@
 
 namespace quillmoor::ui {
 
-TideArea::TideArea(tides::TideProgram& program, QString quotedProgramPath, QString dataFolder,
+TideProvider::TideProvider(tides::TideProgram& program, QString quotedProgramPath, QString dataFolder,
                    std::function<void(const tides::TideDisplay&)> show, int timeoutMs)
     : programPath_(std::move(quotedProgramPath)),
       fetcher_(program, std::move(dataFolder), timeoutMs),
       show_(std::move(show)) {}
 
-void TideArea::activate(const tides::TideRequest& request) {
+void TideProvider::activate(const tides::TideRequest& request) {
   tides::TideSteps steps;
   steps.fetch = [this](const tides::TideCommand& command, tides::TideDisplay& display) {
     fetcher_.fetch(command, display);
@@ -26,14 +26,14 @@ void TideArea::activate(const tides::TideRequest& request) {
   }
 }
 
-void TideArea::nextClicked() {
+void TideProvider::nextClicked() {
   display_.flipPage();
   if (show_) {
     show_(display_);
   }
 }
 
-void TideArea::descriptionClicked(QWidget* parent, MessageBoxes& messages) const {
+void TideProvider::descriptionClicked(QWidget* parent, MessageBoxes& messages) const {
   if (display_.showsError()) {
     messages.show(parent, QMessageBox::NoIcon, QStringLiteral("Quillmoor"),
                   QString::fromStdString(display_.description), QMessageBox::Ok);

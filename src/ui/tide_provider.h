@@ -17,13 +17,13 @@ namespace quillmoor::ui {
 
 class MessageBoxes;
 
-class TideArea {
+class TideProvider {
  public:
   // quotedProgramPath: TideProgramPath as found at start-up (empty when the
   // tide program is missing); dataFolder: where the output file and its
   // backup go; show: called with the display whenever it changes before a
   // wait, so that "Getting information..." is on screen while the program runs.
-  TideArea(tides::TideProgram& program, QString quotedProgramPath, QString dataFolder,
+  TideProvider(tides::TideProgram& program, QString quotedProgramPath, QString dataFolder,
            std::function<void(const tides::TideDisplay&)> show,
            int timeoutMs = tides::kTideTimeLimitMs);
 

@@ -8,12 +8,12 @@
 #include <QtTest>
 
 #include "ui/fakes.h"
-#include "ui/tide_area.h"
+#include "ui/tide_provider.h"
 
 using quillmoor::tides::RowColour;
 using quillmoor::tides::TideDisplay;
 using quillmoor::tides::TideRequest;
-using quillmoor::ui::TideArea;
+using quillmoor::ui::TideProvider;
 
 namespace {
 
@@ -106,7 +106,7 @@ QString text(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-class TideAreaTest : public QObject {
+class TideProviderTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
@@ -122,11 +122,11 @@ class TideAreaTest : public QObject {
   void windowKeepsRunningWhileTheProgramWorks();
 };
 
-void TideAreaTest::runsWithTheArgumentListOfTheCommandLine() {
+void TideProviderTest::runsWithTheArgumentListOfTheCommandLine() {
   Stand stand;
   stand.script(kSixTides);
   quillmoor::tides::QProcessTideProgram program;
-  TideArea area(program, stand.quoted(), stand.data(), nullptr);
+  TideProvider area(program, stand.quoted(), stand.data(), nullptr);
   auto r = request(2007, 3, 15, "+", 10, 0, 1);
   r.location = "Bay \"North\" -units ft";
   area.activate(r);
@@ -147,12 +147,12 @@ void TideAreaTest::runsWithTheArgumentListOfTheCommandLine() {
   QCOMPARE(backup.readAll(), QByteArray(kSixTides));
 }
 
-void TideAreaTest::sameRequestRunsOnceAndAnotherDayRunsAgain() {
+void TideProviderTest::sameRequestRunsOnceAndAnotherDayRunsAgain() {
   Stand stand;
   stand.script(kSixTides);
   quillmoor::tides::QProcessTideProgram program;
   int shown = 0;
-  TideArea area(program, stand.quoted(), stand.data(), [&](const TideDisplay&) { ++shown; });
+  TideProvider area(program, stand.quoted(), stand.data(), [&](const TideDisplay&) { ++shown; });
   area.activate(request(2007, 3, 15, "+", 10, 0, 1));
   area.activate(request(2007, 3, 15, "+", 10, 0, 1));
   QCOMPARE(stand.runs().size(), 1);
@@ -165,7 +165,7 @@ void TideAreaTest::sameRequestRunsOnceAndAnotherDayRunsAgain() {
   QCOMPARE(stand.runs()[1][2], QStringLiteral("2007:03:16:01:00"));
 }
 
-void TideAreaTest::zoneTextsReachTheProgram_data() {
+void TideProviderTest::zoneTextsReachTheProgram_data() {
   QTest::addColumn<QString>("sign");
   QTest::addColumn<int>("hours");
   QTest::addColumn<int>("minutes");
@@ -176,7 +176,7 @@ void TideAreaTest::zoneTextsReachTheProgram_data() {
   QTest::newRow("+05:30 without") << "+" << 5 << 30 << 0 << "+05:30";
 }
 
-void TideAreaTest::zoneTextsReachTheProgram() {
+void TideProviderTest::zoneTextsReachTheProgram() {
   QFETCH(QString, sign);
   QFETCH(int, hours);
   QFETCH(int, minutes);
@@ -185,7 +185,7 @@ void TideAreaTest::zoneTextsReachTheProgram() {
   Stand stand;
   stand.script(kSixTides);
   quillmoor::tides::QProcessTideProgram program;
-  TideArea area(program, stand.quoted(), stand.data(), nullptr);
+  TideProvider area(program, stand.quoted(), stand.data(), nullptr);
   area.activate(request(2007, 3, 15, sign.toStdString().c_str(), hours, minutes, dst));
   QCOMPARE(stand.runs().size(), 1);
   QCOMPARE(stand.runs()[0][3], QStringLiteral("-tz"));
@@ -193,11 +193,11 @@ void TideAreaTest::zoneTextsReachTheProgram() {
   QVERIFY(area.lastCommand().contains(QStringLiteral(" -tz ") + expected + QStringLiteral(" -location ")));
 }
 
-void TideAreaTest::sixTideEventsShowFourRowsWithoutTheArrow() {
+void TideProviderTest::sixTideEventsShowFourRowsWithoutTheArrow() {
   Stand stand;
   stand.script(kSixTides);
   quillmoor::tides::QProcessTideProgram program;
-  TideArea area(program, stand.quoted(), stand.data(), nullptr);
+  TideProvider area(program, stand.quoted(), stand.data(), nullptr);
   area.activate(request(2007, 3, 15, "+", 10, 0, 1));
   const auto& d = area.display();
   QCOMPARE(text(d.caption), QStringLiteral("Height"));
@@ -212,11 +212,11 @@ void TideAreaTest::sixTideEventsShowFourRowsWithoutTheArrow() {
   QCOMPARE(text(d.rows[6].time), QStringLiteral(" "));
 }
 
-void TideAreaTest::eightCurrentEventsShowTheArrowAndFlip() {
+void TideProviderTest::eightCurrentEventsShowTheArrowAndFlip() {
   Stand stand;
   stand.script(kEightCurrents);
   quillmoor::tides::QProcessTideProgram program;
-  TideArea area(program, stand.quoted(), stand.data(), nullptr);
+  TideProvider area(program, stand.quoted(), stand.data(), nullptr);
   area.activate(request(2025, 2, 10, "-", 5, 0, 0));
   QCOMPARE(text(area.display().caption), QStringLiteral("Current"));
   QVERIFY(area.display().nextVisible);
@@ -228,12 +228,12 @@ void TideAreaTest::eightCurrentEventsShowTheArrowAndFlip() {
   for (std::size_t i = 0; i < 8; ++i) QCOMPARE(area.display().rows[i].visible, i < 4);
 }
 
-void TideAreaTest::errorLineAndItsBox() {
+void TideProviderTest::errorLineAndItsBox() {
   const char* const line = "ERROR: Location \"Atlantis\" is not a tide station or a place of the location list";
   Stand stand;
   stand.script((std::string(line) + "\n").c_str(), 0, 1);
   quillmoor::tides::QProcessTideProgram program;
-  TideArea area(program, stand.quoted(), stand.data(), nullptr);
+  TideProvider area(program, stand.quoted(), stand.data(), nullptr);
   area.activate(request(2007, 3, 15, "+", 10, 0, 1));
   QCOMPARE(text(area.display().description), QString::fromUtf8(line));
   QCOMPARE(text(area.display().rows[0].time), QStringLiteral(" "));
@@ -248,17 +248,17 @@ void TideAreaTest::errorLineAndItsBox() {
   // A station name opens no box.
   Stand good;
   good.script(kSixTides);
-  TideArea fine(program, good.quoted(), good.data(), nullptr);
+  TideProvider fine(program, good.quoted(), good.data(), nullptr);
   fine.activate(request(2007, 3, 15, "+", 10, 0, 1));
   fine.descriptionClicked(nullptr, messages);
   QCOMPARE(messages.shown.size(), 1);
 }
 
-void TideAreaTest::year2038AndMissingProgramDoNotRun() {
+void TideProviderTest::year2038AndMissingProgramDoNotRun() {
   Stand stand;
   stand.script(kSixTides);
   quillmoor::tides::QProcessTideProgram program;
-  TideArea area(program, stand.quoted(), stand.data(), nullptr);
+  TideProvider area(program, stand.quoted(), stand.data(), nullptr);
   area.activate(request(2007, 3, 15, "+", 10, 0, 1));
   area.activate(request(2038, 1, 5, "+", 10, 0, 1));
   QCOMPARE(stand.runs().size(), 1);
@@ -267,19 +267,19 @@ void TideAreaTest::year2038AndMissingProgramDoNotRun() {
     QCOMPARE(text(row.time), QStringLiteral(" "));
     QCOMPARE(text(row.height), QStringLiteral(" "));
   }
-  TideArea missing(program, QString(), stand.data(), nullptr);
+  TideProvider missing(program, QString(), stand.data(), nullptr);
   missing.activate(request(2007, 3, 15, "+", 10, 0, 1));
   QCOMPARE(text(missing.display().description), QStringLiteral("WXTIDE32 Not Installed"));
   QCOMPARE(stand.runs().size(), 1);
 }
 
-void TideAreaTest::failuresShowNoInformation() {
+void TideProviderTest::failuresShowNoInformation() {
   quillmoor::tides::QProcessTideProgram program;
   // A first run leaves a good output file behind; the failing runs after it
   // must not show it again.
   Stand stand;
   stand.script(kSixTides);
-  TideArea area(program, stand.quoted(), stand.data(), nullptr, 400);
+  TideProvider area(program, stand.quoted(), stand.data(), nullptr, 400);
   area.activate(request(2007, 3, 15, "+", 10, 0, 1));
   QCOMPARE(text(area.display().description), QStringLiteral("Sydney Fort Denison"));
 
@@ -302,18 +302,18 @@ void TideAreaTest::failuresShowNoInformation() {
   area.activate(request(2007, 3, 18, "+", 10, 0, 1));
   QCOMPARE(stand.runs().size(), 4);
 
-  TideArea gone(program, QStringLiteral("\"") + stand.dir.filePath(QStringLiteral("none")) + QStringLiteral("\""),
+  TideProvider gone(program, QStringLiteral("\"") + stand.dir.filePath(QStringLiteral("none")) + QStringLiteral("\""),
                 stand.data(), nullptr, 400);
   gone.activate(request(2007, 3, 15, "+", 10, 0, 1));
   QCOMPARE(text(gone.display().description), QStringLiteral("No information available"));
 }
 
-void TideAreaTest::windowKeepsRunningWhileTheProgramWorks() {
+void TideProviderTest::windowKeepsRunningWhileTheProgramWorks() {
   Stand stand;
   stand.script(kSixTides, 0.6);
   quillmoor::tides::QProcessTideProgram program;
   QStringList seen;
-  TideArea area(program, stand.quoted(), stand.data(),
+  TideProvider area(program, stand.quoted(), stand.data(),
                 [&](const TideDisplay& d) { seen.append(text(d.description)); });
   bool ticked = false;
   QString duringRun;
@@ -327,5 +327,5 @@ void TideAreaTest::windowKeepsRunningWhileTheProgramWorks() {
   QCOMPARE(seen, (QStringList{"Getting information...", "Sydney Fort Denison"}));
 }
 
-QTEST_MAIN(TideAreaTest)
-#include "tide_area_test.moc"
+QTEST_MAIN(TideProviderTest)
+#include "tide_provider_test.moc"
