@@ -36,7 +36,8 @@ export function findLocation(file, name) {
     return null;
   }
   const key = matchKey(name);
-  for (const line of text.split(/\r?\n/)) {
+  // A byte-order mark some editors write is no part of the first name.
+  for (const line of text.replace(/^\uFEFF/, "").split(/\r?\n/)) {
     const f = splitRecord(line);
     if (!f || f.length < 3 || matchKey(f[0]) !== key) continue;
     const lat = Number(f[1]) / 10000;

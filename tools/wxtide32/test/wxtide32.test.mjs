@@ -159,3 +159,12 @@ test("-list prints every station once: name, latitude, longitude", () => {
   assert.equal(names.size, lines.length);
   assert.ok(lines.includes("Sydney Fort Denison, New South Wales, Australia\t-33.8547\t151.2258"));
 });
+
+test("a location list with a byte-order mark and CRLF line ends reads the same", () => {
+  const other = programFolder();
+  fs.writeFileSync(path.join(other, "location.csv"), '\uFEFF"Sydney, Australia",-338667,1512167,10\r\n"Hobart, Australia",-428833,1473167,10\r\n');
+  const plain = runTide(dir, { location: "Sydney, Australia" });
+  const marked = runTide(other, { location: "Sydney, Australia" });
+  assert.equal(marked.status, 0, marked.text);
+  assert.equal(marked.text, plain.text);
+});
