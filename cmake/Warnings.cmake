@@ -19,4 +19,6 @@ function(quillmoor_add_gtest name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main quillmoor_options)
   add_test(NAME ${name} COMMAND ${name})
+  # A hang is a failure, not a stuck CI run.
+  set_tests_properties(${name} PROPERTIES TIMEOUT 900)
 endfunction()

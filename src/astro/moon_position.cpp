@@ -219,6 +219,7 @@ MoonHorizontalPosition MoonHorizontal(double hour, double minute, double second,
   const double theta0 =
       Mod360(100.46061837 + t0 * (36000.770053608 + t0 * (0.000387933 - t0 / 38710000.0))) / 15.0;
   double sidereal = theta0 + (hour + (minute + k + second / 60.0) / 60.0) * 1.00273790935 + longitude / 15.0;
+  sidereal = BulkReduce(sidereal, 24.0);
   while (sidereal < 0.0) sidereal += 24.0;
   while (sidereal > 24.0) sidereal -= 24.0;
 

@@ -33,7 +33,7 @@ double SunRefraction(double e0) {
 }
 
 double SunMeanLongitude(double t) {
-  double l0 = 280.46646 + t * (36000.76983 + 0.0003032 * t);
+  double l0 = BulkReduce(280.46646 + t * (36000.76983 + 0.0003032 * t), 360.0);
   while (l0 > 360.0 || l0 < 0.0) {
     if (l0 > 360.0) l0 -= 360.0;
     if (l0 < 0.0) l0 += 360.0;
@@ -94,6 +94,7 @@ SunHorizontalPosition SunHorizontal(double latitude, double longitude, int year,
   const double eqTime = EquationOfTime(t);
 
   double trueSolarMinutes = h * 60.0 + minute + second / 60.0 + (eqTime - 4.0 * westLongitude + 60.0 * westZone);
+  trueSolarMinutes = BulkReduce(trueSolarMinutes, 1440.0);
   while (trueSolarMinutes > 1440.0) trueSolarMinutes -= 1440.0;
 
   double hourAngle = trueSolarMinutes / 4.0 - 180.0;

@@ -55,6 +55,10 @@ double Reduce360(double x) {
 
 double Mod360(double x) { return x - std::floor(x / 360.0) * 360.0; }
 
+double BulkReduce(double x, double period) {
+  return std::fabs(x) > kBulkReductionLimit ? std::fmod(x, period) : x;
+}
+
 double JulianDay(int year, int month, int day) {
   double y = year;
   double m = month;

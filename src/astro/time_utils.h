@@ -43,6 +43,14 @@ double FracPart(double x);
 double Reduce360(double x);
 double Mod360(double x);
 
+// The step-by-step reductions below (subtracting a period until in range)
+// round exactly as they always have for every value a real date and place
+// produce, but would take for ever on a far-out value (a damaged setting).
+// This brings such a value near the range in one exact step first; values
+// within kBulkReductionLimit are left alone, so their results do not change.
+inline constexpr double kBulkReductionLimit = 1.0e6;
+double BulkReduce(double x, double period);
+
 // Julian Day at 0h UT of a Gregorian date (ends in .5).
 double JulianDay(int year, int month, int day);
 double JulianCenturies(double jd);

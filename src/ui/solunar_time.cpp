@@ -1,5 +1,6 @@
 #include "ui/solunar_time.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QHideEvent>
 #include <QShowEvent>
@@ -20,11 +21,6 @@ namespace keys = settings::keys;
 
 namespace {
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-std::string ss(const QString& text) { return text.toStdString(); }
-
 constexpr int kWidth = 176;
 constexpr int kHeight = 62;
 // The spinners rest in the middle of a three-value range, so every arrow
@@ -39,47 +35,11 @@ const QString kStyle = QStringLiteral(
 
 }  // namespace
 
-WindowPlace restoreWindowPlace(const settings::SettingsStore& store, const settings::keys::WindowKeys& k,
-                               QSize size) {
-  WindowPlace place;
-  place.topText = qs(store.read(k.top));
-  place.leftText = qs(store.read(k.left));
-  const double top = settings::leadingNumber(ss(place.topText));
-  const double left = settings::leadingNumber(ss(place.leftText));
-  place.pos = QPoint(static_cast<int>(std::lround(left / kTwipsPerPixel)),
-                     static_cast<int>(std::lround(top / kTwipsPerPixel)));
-  const QRect wanted(place.pos, size);
-  bool onScreen = false;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    onScreen = onScreen || screen->geometry().intersects(wanted);
-  }
-  if (!onScreen && QGuiApplication::primaryScreen() != nullptr) {
-    // Back onto the primary screen, at the default distance from its corner.
-    const int inset =
-        static_cast<int>(std::lround(settings::leadingNumber(k.top.defaultText) / kTwipsPerPixel));
-    place.pos = QGuiApplication::primaryScreen()->availableGeometry().topLeft() +
-                QPoint(inset, inset);
-    place.topText = qs(settings::formatReal(place.pos.y() * kTwipsPerPixel));
-    place.leftText = qs(settings::formatReal(place.pos.x() * kTwipsPerPixel));
-  }
-  return place;
-}
-
-void storeWindowPlace(settings::SettingsStore& store, const settings::keys::WindowKeys& k,
-                      const WindowPlace& restored, QPoint now) {
-  if (now == restored.pos) {
-    store.save(k.top, ss(restored.topText));
-    store.save(k.left, ss(restored.leftText));
-  } else {
-    store.save(k.top, settings::formatReal(now.y() * kTwipsPerPixel));
-    store.save(k.left, settings::formatReal(now.x() * kTwipsPerPixel));
-  }
-}
-
 SolunarTime::SolunarTime(settings::SettingsStore& store, const Platform& platform, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       store_(store),
-      platform_(platform) {
+      platform_(platform),
+      placement_(store, keys::kSolunarTimePosition) {
   setObjectName(QStringLiteral("SolunarTime"));
   setWindowTitle(QStringLiteral("Solunar Time"));
   setAttribute(Qt::WA_StyledBackground, true);
@@ -180,21 +140,13 @@ void SolunarTime::showValues() {
   mins_->setText(QStringLiteral("%1").arg(minutes_, 2, 10, QLatin1Char('0')));
 }
 
-void SolunarTime::restorePosition() {
-  const WindowPlace place = restoreWindowPlace(store_, keys::kSolunarTimePosition, size());
-  restoredTop_ = place.topText;
-  restoredLeft_ = place.leftText;
-  restoredPos_ = place.pos;
-  move(place.pos);
-}
-
 void SolunarTime::showEvent(QShowEvent* event) {
   if (!open_) {
     // Opening: the stored place, an empty hint line, and the clock's hour
     // and minute as the starting point. Later repaints keep the user's
     // choice.
     open_ = true;
-    restorePosition();
+    placement_.restore(*this);
     const QTime now = platform_.clock.now().time();
     hours_ = now.hour();
     minutes_ = now.minute();
@@ -218,9 +170,16 @@ bool SolunarTime::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void SolunarTime::closeEvent(QCloseEvent* event) {
+  // OK is the box's only button: the title bar's close does what it does.
+  if (RouteTitleBarClose(*this, event, [this] { OKCommand_Click(); })) {
+    return;
+  }
+  QWidget::closeEvent(event);
+}
+
 void SolunarTime::OKCommand_Click() {
-  storeWindowPlace(store_, keys::kSolunarTimePosition,
-                   WindowPlace{restoredTop_, restoredLeft_, restoredPos_}, pos());
+  placement_.store(*this);
   close();
   Q_EMIT finished();
 }

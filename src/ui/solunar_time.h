@@ -9,6 +9,7 @@
 
 #include "settings/settings_store.h"
 #include "ui/platform.h"
+#include "ui/window_placement.h"
 
 class QLabel;
 class QPushButton;
@@ -42,11 +43,11 @@ class SolunarTime : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void restorePosition();
   void showValues();
   void scrolled(QScrollBar* bar, bool hoursBar);
 
@@ -55,9 +56,7 @@ class SolunarTime : public QWidget {
   int hours_ = 0;
   int minutes_ = 0;
   bool open_ = false;
-  QString restoredTop_;
-  QString restoredLeft_;
-  QPoint restoredPos_;
+  WindowPlacement placement_;
 
   QLabel* hrs_ = nullptr;
   QLabel* mins_ = nullptr;
@@ -65,20 +64,5 @@ class SolunarTime : public QWidget {
   QScrollBar* minsScroll_ = nullptr;
   QPushButton* ok_ = nullptr;
 };
-
-// Twips texts of a window position, and the position they give, moved
-// back onto the primary screen when it lies off every screen. Shared by
-// the small windows that remember where they were.
-struct WindowPlace {
-  QString topText;
-  QString leftText;
-  QPoint pos;
-};
-WindowPlace restoreWindowPlace(const settings::SettingsStore& store, const settings::keys::WindowKeys& keys,
-                               QSize size);
-// Stores the window's position in twips; an unmoved window writes back
-// exactly the texts it was placed from.
-void storeWindowPlace(settings::SettingsStore& store, const settings::keys::WindowKeys& keys,
-                      const WindowPlace& restored, QPoint now);
 
 }  // namespace quillmoor::ui

@@ -170,7 +170,8 @@ SunMoonInfo::SunMoonInfo(Vantor& owner, settings::SettingsStore& store, const Pl
     : QWidget(&owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       owner_(owner),
       store_(store),
-      platform_(platform) {
+      platform_(platform),
+      placement_(store, keys::kSunMoonInfoPosition) {
   setObjectName(QStringLiteral("SunMoonInfo"));
   setWindowTitle(QStringLiteral("Solunar Information"));
   setAttribute(Qt::WA_StyledBackground, true);
@@ -707,8 +708,7 @@ bool SunMoonInfo::event(QEvent* event) {
 void SunMoonInfo::showEvent(QShowEvent* event) {
   if (!loaded_) {
     loaded_ = true;
-    restored_ = restoreWindowPlace(store_, keys::kSunMoonInfoPosition, size());
-    move(restored_.pos);
+    placement_.restore(*this);
   }
   sunInfoUpdate_.start();
   QWidget::showEvent(event);
@@ -722,6 +722,10 @@ void SunMoonInfo::hideEvent(QHideEvent* event) {
 }
 
 void SunMoonInfo::closeEvent(QCloseEvent* event) {
+  // The title bar's close does what Close does.
+  if (RouteTitleBarClose(*this, event, [this] { CommandClose_Click(); })) {
+    return;
+  }
   // Nothing that depends on this day outlives the window.
   sunInfoUpdate_.stop();
   arrowTimer_.stop();
@@ -742,7 +746,7 @@ void SunMoonInfo::TimeButton_Click() {
 }
 
 void SunMoonInfo::CommandClose_Click() {
-  storeWindowPlace(store_, keys::kSunMoonInfoPosition, restored_, pos());
+  placement_.store(*this);
   store_.save(keys::kSetupDayLightSaving, "0");
   close();
   owner_.raise();

@@ -108,7 +108,7 @@ class SunMoonInfo : public QWidget {
   astro::SolunarDay day_;
   bool loaded_ = false;
   bool ended_ = false;
-  WindowPlace restored_;
+  WindowPlacement placement_;
 
   QTimer sunInfoUpdate_;
   QTimer arrowTimer_;

@@ -74,8 +74,6 @@ predict::Color fromQColor(const QColor& c) {
 
 int toInt(std::int64_t v) { return static_cast<int>(v); }
 
-QString realText(double v) { return qs(settings::formatReal(v)); }
-
 // The colour rules of the predictions layer, answered by our dialogs.
 class DialogColorPicker final : public predict::ColorDialog {
  public:
@@ -125,7 +123,10 @@ QString tideProgramPath(const QString& programFolder) {
 }
 
 Vantor::Vantor(settings::SettingsStore& store, const Platform& platform, QWidget* parent)
-    : QMainWindow(parent), store_(store), platform_(platform) {
+    : QMainWindow(parent),
+      store_(store),
+      platform_(platform),
+      placement_(store, keys::kVantorPosition) {
   setObjectName(QStringLiteral("Vantor"));
   // Window creation: the session settings and tables first, so that
   // everything built below can show them.
@@ -501,46 +502,19 @@ void Vantor::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
 }
 
-void Vantor::restorePosition() {
-  restoredTop_ = qs(store_.read(keys::kVantorPosition.top));
-  restoredLeft_ = qs(store_.read(keys::kVantorPosition.left));
-  const double topTwips = settings::leadingNumber(ss(restoredTop_));
-  const double leftTwips = settings::leadingNumber(ss(restoredLeft_));
-  QPoint pos(static_cast<int>(std::lround(leftTwips / kTwipsPerPixel)),
-             static_cast<int>(std::lround(topTwips / kTwipsPerPixel)));
-  const QRect wanted(pos, QSize(kCalendarWidth, std::max(height(), 1)));
-  bool onScreen = false;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    if (screen->geometry().intersects(wanted)) {
-      onScreen = true;
-    }
-  }
-  if (!onScreen && QGuiApplication::primaryScreen() != nullptr) {
-    // Back onto the primary screen, at the default distance from its corner.
-    const QPoint corner = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
-    const int inset = static_cast<int>(
-        std::lround(settings::leadingNumber(keys::kVantorPosition.top.defaultText) / kTwipsPerPixel));
-    pos = corner + QPoint(inset, inset);
-    restoredTop_ = realText(pos.y() * kTwipsPerPixel);
-    restoredLeft_ = realText(pos.x() * kTwipsPerPixel);
-  }
-  move(pos);
-  restoredPos_ = pos;
-}
-
 void Vantor::Form_Load() {
   const QDate today = platform_.clock.now().date();
   // 1. The shown year starts as the system's.
   year_ = today.year();
   // 2. The help page beside the program.
   helpAddress_ = platform_.programFolder + QStringLiteral("/index.html");
-  // 3. Position and the fixed width.
-  restorePosition();
+  // 3. The fixed width, then the position.
   setMinimumWidth(kCalendarWidth);
   setMaximumWidth(kFullWidth);
   layout()->activate();
   setFixedHeight(sizeHint().height());
   resize(kCalendarWidth, height());
+  placement_.restore(*this);
   store_.save(keys::kVantorWidth, QString::number(kVantorWidthTwips).toStdString());
   // 4. Category type and gradient mode.
   categoryType_ = qs(store_.read(keys::kCategoryType));
@@ -981,14 +955,7 @@ void Vantor::Exit_Click() {
     return;
   }
   exiting_ = true;
-  const QPoint now = pos();
-  if (now == restoredPos_) {
-    store_.save(keys::kVantorPosition.top, ss(restoredTop_));
-    store_.save(keys::kVantorPosition.left, ss(restoredLeft_));
-  } else {
-    store_.save(keys::kVantorPosition.top, ss(realText(now.y() * kTwipsPerPixel)));
-    store_.save(keys::kVantorPosition.left, ss(realText(now.x() * kTwipsPerPixel)));
-  }
+  placement_.store(*this);
   resetVantor_.stop();
   scrollTimer_.stop();
   setupGuideTimer_.stop();

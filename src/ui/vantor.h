@@ -17,6 +17,7 @@
 #include "settings/place.h"
 #include "settings/settings_store.h"
 #include "ui/platform.h"
+#include "ui/window_placement.h"
 
 class QAction;
 class QComboBox;
@@ -36,8 +37,6 @@ class StatusPanel;
 QString tideProgramPath(const QString& programFolder);
 inline const QString kWeatherProgramPath = QStringLiteral("/opt/Morvaine/Skelbrin/nimbrol");
 
-// Twips (1/1440 inch) at 96 logical dots per inch.
-inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kVantorWidthTwips = 4590;
 
 // The settings that stay in memory for the whole run, read once when the
@@ -126,7 +125,6 @@ class Vantor : public QMainWindow {
   void buildStatusBar();
   void Form_Load();
   void askInstallQuestions();
-  void restorePosition();
   void ResetVantor_Timer();
   void MonthScroll_Change(int value);
   void YearScroll_Change(int value);
@@ -170,11 +168,7 @@ class Vantor : public QMainWindow {
   QString helpAddress_;
   QString selectedDate_;
   int selectedMoonAge_ = 0;
-  // The stored position and where it put the window, so an unmoved window
-  // writes back exactly what it read.
-  QString restoredTop_;
-  QString restoredLeft_;
-  QPoint restoredPos_;
+  WindowPlacement placement_;
 
   QTimer resetVantor_;
   QTimer scrollTimer_;

@@ -277,6 +277,45 @@ TEST(CliErrors, ARealDateOutsideTheYearsIsReportedAsOutsideNotMalformed) {
   EXPECT_NE(notADate.err.find("malformed"), std::string::npos) << notADate.err;
 }
 
+TEST(CliDamagedStore, OutOfRangeValuesReadAsTheirDefaults) {
+  // Hand-edited or damaged stores: each value is outside its range, so the
+  // day is computed as with the key absent (Sydney, +10:00, no daylight
+  // saving, 8/4/0 period steps), never hanging or overflowing.
+  const struct {
+    settings::Key key;
+    const char* text;
+  } cases[] = {
+      {settings::keys::kLongitude, "99999999999999999999"},
+      {settings::keys::kTimeZoneHrs, "2147483647"},
+      {settings::keys::kDayLightSaving, "999999999"},
+      {settings::keys::kDayLightSaving, "7"},
+      {settings::keys::kTimeZoneHrs, "-5"},
+      {settings::keys::kTimeZoneHrs, "24"},
+      {settings::keys::kTimeZoneHrs, "99"},
+      {settings::keys::kTimeZoneMin, "99999999"},
+      {settings::keys::kLatitude, "180"},
+      {settings::keys::kLatitude, "-91"},
+      {settings::keys::kLatitude, "1e20"},
+      {settings::keys::kActivityMajorPeriod, "2147483648"},
+  };
+  const CliRun reference = run({"day", "2024-06-21", "--time", "12:00"});
+  ASSERT_EQ(reference.status, kExitOk);
+  EXPECT_EQ(field(reference.out, "Sunrise"), "07:00");
+  for (const auto& c : cases) {
+    settings::MemoryStore store;
+    store.save(c.key, c.text);
+    const CliRun r = run({"day", "2024-06-21", "--time", "12:00"}, store);
+    const std::string what = std::string(c.key.key) + " = " + c.text;
+    ASSERT_EQ(r.status, kExitOk) << what << ": " << r.err;
+    if (std::string(c.text) == "1e20") {
+      // The leading number of "1e20" is 1: a latitude in range.
+      EXPECT_NE(field(r.out, "Sunrise"), "07:00") << what;
+      continue;
+    }
+    EXPECT_EQ(r.out, reference.out) << what;
+  }
+}
+
 TEST(CliArguments, DoubleDashEndsTheOptions) {
   const CliRun plain = run({"month", "2026-12", "--lat", "-33.8"});
   const CliRun dashed = run({"month", "--lat", "-33.8", "--", "2026-12"});

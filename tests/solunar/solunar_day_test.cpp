@@ -258,5 +258,36 @@ TEST(SolunarDayFormats, TextsAsShown) {
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
 
+TEST(RefreshSolunarInformation, FarOutPlacesAndZonesFinishWithTextsWithinTheDay) {
+  // Values no real place gives, as a damaged or hand-edited store could hold
+  // them before the range checks: the computation must end (the test
+  // harness's time limit catches a hang) and every clock text stays a time
+  // of the day or a marker.
+  const struct {
+    double latitude, longitude, zoneHours;
+  } cases[] = {
+      {-33.8667, 99999999999999999999.0, 10.0},
+      {-33.8667, 151.2167, 2147483647.0},
+      {-33.8667, -1e300, -1e300},
+      {180.0, 151.2167, 10.0},
+      {0.0, 180.0, -12.0},
+  };
+  for (const auto& c : cases) {
+    SolunarInput in = Sydney(2024, 6, 21);
+    in.latitude = c.latitude;
+    in.longitude = c.longitude;
+    in.zoneHours = c.zoneHours;
+    SolunarState state;
+    const SolunarDay d = RefreshSolunarInformation(state, in);
+    for (const auto& [control, text] : kSolunarDayTexts) {
+      const std::string& value = d.*text;
+      if (!HoldsTime(value) || value.size() != 5 || value[2] != ':') continue;
+      const int hour = std::stoi(value.substr(0, 2));
+      EXPECT_LE(hour, 24) << control << " = " << value << " at lon " << c.longitude;
+      EXPECT_NE(value.front(), '-') << control;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quillmoor::astro

@@ -5,6 +5,7 @@
 // whichever window lies on top offscreen.
 #define QTEST_QPA_MOUSE_HANDLING
 #include <QAbstractButton>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -450,6 +451,56 @@ class SunMoonInfoTest : public QObject {
     h.clickDay(21);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QVERIFY(screen.intersects(h.info->frameGeometry()));
+  }
+
+  // The window manager's close button: what Close does, position included.
+  void titleBarCloseDoesWhatCloseDoes() {
+    Harness h(kSydneyNoon, [](settings::MemoryStore& s) {
+      s.save(keys::kSetupDayLightSaving, "1");
+    });
+    h.clickDay(21);
+    h.info->TimeButton_Click();
+    QVERIFY(h.info->solunarTime().isVisible());
+    h.info->move(100, 40);
+    QCloseEvent fromWindowManager;
+    QCoreApplication::sendEvent(h.info->windowHandle(), &fromWindowManager);
+    QTRY_VERIFY(!h.info->isVisible());
+    QVERIFY(!h.info->solunarTime().isVisible());
+    QCOMPARE(h.store.read(keys::kSunMoonInfoPosition.top), std::string("600"));
+    QCOMPARE(h.store.read(keys::kSunMoonInfoPosition.left), std::string("1500"));
+    QCOMPARE(h.store.read(keys::kSetupDayLightSaving), std::string("0"));
+    // Opened again, it comes back where it was closed.
+    h.clickDay(21);
+    QCOMPARE(h.info->frameGeometry().topLeft(), QPoint(100, 40));
+  }
+
+  // Solunar Time has only OK: its title-bar close stores the place and
+  // gives the clock back, as OK does.
+  void titleBarCloseOfSolunarTimeDoesWhatOKDoes() {
+    Harness h(QDateTime(QDate(2024, 6, 21), QTime(9, 15, 42)));
+    h.clickDay(21);
+    h.info->TimeButton_Click();
+    SolunarTime& entry = h.info->solunarTime();
+    stepDown(spinner(h, "HrsScroll"));
+    QCOMPARE(h.text("TimeTxt"), QStringLiteral("08:15:00"));
+    entry.move(40, 20);
+    QCloseEvent fromWindowManager;
+    QCoreApplication::sendEvent(entry.windowHandle(), &fromWindowManager);
+    QTRY_VERIFY(!entry.isVisible());
+    QCOMPARE(h.store.read(keys::kSolunarTimePosition.top), std::string("300"));
+    QCOMPARE(h.store.read(keys::kSolunarTimePosition.left), std::string("600"));
+    QCOMPARE(h.text("TimeTxt"), QStringLiteral("09:15:42"));
+  }
+
+  // Closing the main window closes a shown Solunar Information window
+  // without running its Close a second time through the title-bar route.
+  void theProgramsOwnCloseIsNotRouted() {
+    Harness h(kSydneyNoon);
+    h.clickDay(21);
+    h.info->close();
+    QVERIFY(!h.info->isVisible());
+    QVERIFY(!h.store.contains(keys::kSunMoonInfoPosition.top.section,
+                              keys::kSunMoonInfoPosition.top.key));
   }
 
   void dayClicksOnAnEmptyCellBeforeAnyDayOpenNothing() {
