@@ -14,6 +14,7 @@
 
 #include "cli/day_report.h"
 #include "cli/output_format.h"
+#include "output/month_text.h"
 #include "cli/overlay_store.h"
 #include "cli/tides_report.h"
 #include "predict/month_model.h"
@@ -65,10 +66,12 @@ const char* const kPeriodHelp =
 std::string commandHelp(const std::string& command) {
   std::ostringstream s;
   if (command == "month") {
-    s << "Usage: quillmoor-cli month YYYY-MM [--format text|json] [OPTIONS]\n\n"
+    s << "Usage: quillmoor-cli month YYYY-MM [--format text|json|log|page] [OPTIONS]\n\n"
          "The month's phase slots as the phase strip shows them, and one line per\n"
-         "day with weekday, day, rating letter, category name and moon age.\n\n"
-         "Options:\n  --format text|json     output form (default text)\n"
+         "day with weekday, day, rating letter, category name and moon age.\n"
+         "'log' writes the month log exactly as File > Save does (CRLF line ends),\n"
+         "'page' the lines of the printed month.\n\n"
+         "Options:\n  --format text|json|log|page  output form (default text)\n"
       << kPlaceHelp;
   } else if (command == "day") {
     s << "Usage: quillmoor-cli day YYYY-MM-DD [--time HH:MM] [OPTIONS]\n\n"
@@ -339,9 +342,20 @@ std::string pad(std::string s, std::size_t width) {
 int runMonth(const Options& o, const settings::SettingsStore& store, std::ostream& out) {
   expectPositional(o, 1, "month YYYY-MM");
   const Date d = parseMonth(o.positional[0]);
-  const std::string format = formatOption(o, {"text", "json"});
+  const std::string format = formatOption(o, {"text", "json", "log", "page"});
   const MonthView view = ComputeMonthView(store, d.month - 1, d.year);
   const predict::MonthModel& m = view.model;
+
+  if (format == "log" || format == "page") {
+    const output::ReportHeadings headings = output::ReadReportHeadings(store);
+    const std::string zone = view.zone.ZoneHeadingText();
+    if (format == "log") {
+      out << output::MonthLogText(output::MonthLogLines(m, zone, headings));
+    } else {
+      for (const std::string& line : output::PrintedPageLines(m, zone, headings)) out << line << '\n';
+    }
+    return kExitOk;
+  }
 
   if (format == "json") {
     JsonWriter json(out);

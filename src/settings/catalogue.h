@@ -31,6 +31,10 @@ namespace keys {
 inline constexpr Key kLatitude{section::kLocation, "Latitude", "-33.8667"};
 inline constexpr Key kLongitude{section::kLocation, "Longitude", "151.2167"};
 inline constexpr Key kLocationDesc{section::kLocation, "Location Desc", "Sydney, Australia"};
+// The printed month's title line reads the location with fallbacks of its
+// own: one when there is no title heading, another after a title heading.
+inline constexpr Key kLocationDescForTitle{section::kLocation, "Location Desc", "Sydney"};
+inline constexpr Key kLocationDescAfterHeading{section::kLocation, "Location Desc", "NO TITLE SETUP"};
 inline constexpr Key kLocationAbbrev{section::kLocation, "Location Abbrev", "Sydney"};
 inline constexpr Key kDayLightSaving{section::kLocation, "DayLightSaving", "0"};
 inline constexpr Key kUseTideStations{section::kLocation, "WXTIDE", "0"};

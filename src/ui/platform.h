@@ -45,9 +45,11 @@ class FileDialogs {
 
 class PrintDialog {
  public:
+  enum class Choice { Cancel, Print, PrintToFile };
   virtual ~PrintDialog() = default;
-  // True when the user confirms printing on the given printer.
-  virtual bool exec(QWidget* parent, QPrinter& printer) = 0;
+  // The user's answer. Print leaves the printer as the user set it up
+  // (copies included); PrintToFile means the user chose printing to a file.
+  virtual Choice exec(QWidget* parent, QPrinter& printer) = 0;
 };
 
 class Clock {

@@ -39,9 +39,17 @@ QString QtFileDialogs::saveFileName(QWidget* parent, const QString& title, const
   return QFileDialog::getSaveFileName(parent, title, folder, filter);
 }
 
-bool QtPrintDialog::exec(QWidget* parent, QPrinter& printer) {
+PrintDialog::Choice QtPrintDialog::exec(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
-  return dialog.exec() == QDialog::Accepted;
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+  if (dialog.exec() != QDialog::Accepted) {
+    return Choice::Cancel;
+  }
+  // Qt's "Print to File (PDF)" leaves a PDF printer with the chosen file.
+  const bool toFile =
+      printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+  return toFile ? Choice::PrintToFile : Choice::Print;
 }
 
 QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }

@@ -29,7 +29,7 @@ class QtFileDialogs final : public FileDialogs {
 
 class QtPrintDialog final : public PrintDialog {
  public:
-  bool exec(QWidget* parent, QPrinter& printer) override;
+  Choice exec(QWidget* parent, QPrinter& printer) override;
 };
 
 class SystemClock final : public Clock {

@@ -1,5 +1,6 @@
 #include "ui/sun_moon_info.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QShowEvent>
@@ -19,6 +20,7 @@
 #include "settings/catalogue.h"
 #include "settings/stored_values.h"
 #include "settings/value_parse.h"
+#include "ui/lunar_info.h"
 #include "ui/moon_phase_pictures.h"
 #include "ui/vantor.h"
 
@@ -159,6 +161,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
         const double y = page.top() + 5.0 + 4.0 * i;
         p.drawLine(QPointF(page.left() + 3.0, y), QPointF(page.right() - 3.0, y));
       }
+      break;
+    }
+    case Glyph::Next: {
+      // An arrow to the right: the next page.
+      p.drawLine(c + QPointF(-7.0, 0.0), c + QPointF(6.0, 0.0));
+      p.drawLine(c + QPointF(6.0, 0.0), c + QPointF(2.0, -4.0));
+      p.drawLine(c + QPointF(6.0, 0.0), c + QPointF(2.0, 4.0));
       break;
     }
   }
@@ -367,7 +376,7 @@ void SunMoonInfo::buildWindow() {
   effectButton_ = new PictureButton(PictureButton::Glyph::Effect, this);
   effectButton_->setObjectName(QStringLiteral("EffectButton"));
   effectButton_->setGeometry(2760 / kTwipsPerPixel, kButtonY, 44, 26);
-  effectButton_->setEnabled(false);  // the Solunar Effect window comes later
+  connect(effectButton_, &QAbstractButton::clicked, this, &SunMoonInfo::EffectButton_Click);
   commandClose_ = new QPushButton(QStringLiteral("Close"), this);
   commandClose_->setObjectName(QStringLiteral("CommandClose"));
   commandClose_->setGeometry(kWidth - 14 - 54, kButtonY + 1, 54, 24);
@@ -473,28 +482,15 @@ void SunMoonInfo::buildWindow() {
 }
 
 void SunMoonInfo::addHover(QWidget* widget, HoverKind kind, QString status, QString hint) {
-  widget->setMouseTracking(true);
-  widget->installEventFilter(this);
-  hovers_.push_back({widget, kind, std::move(status), std::move(hint)});
+  hovers_.add(widget, kind, std::move(status), std::move(hint));
 }
 
 bool SunMoonInfo::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type != QEvent::Enter && type != QEvent::MouseMove) {
-    return QWidget::eventFilter(watched, event);
+  if (const auto stop =
+          hovers_.handle(watched, event, [this](const Hover& hover) { hoverOver(hover); })) {
+    return *stop;
   }
-  for (const Hover& hover : hovers_) {
-    if (hover.widget == watched) {
-      hoverOver(hover);
-      // A control's own move must not reach the background behind it,
-      // which would clear what the control just showed.
-      if (type == QEvent::MouseMove) {
-        return !static_cast<QMouseEvent*>(event)->buttons();
-      }
-      return false;
-    }
-  }
-  if (type == QEvent::MouseMove &&
+  if (event->type() == QEvent::MouseMove &&
       (watched == sunFrame_ || watched == moonFrame_ || watched == statusPanel_->parent())) {
     backgroundMove();
   }
@@ -696,6 +692,9 @@ void SunMoonInfo::showSelectedDay() {
   // The activation event also refreshes, but it may come later or not at
   // all (the window may already be active); the click must show its day now.
   RefreshSolunarInformation();
+  if (LunarInfo* lunar = lunarInfo_.data(); lunar != nullptr && lunar->isVisible()) {
+    lunar->showForDay();
+  }
 }
 
 bool SunMoonInfo::event(QEvent* event) {
@@ -729,6 +728,9 @@ void SunMoonInfo::closeEvent(QCloseEvent* event) {
   // Nothing that depends on this day outlives the window.
   sunInfoUpdate_.stop();
   arrowTimer_.stop();
+  if (LunarInfo* lunar = lunarInfo_.data(); lunar != nullptr) {
+    lunar->unload();
+  }
   if (timeEntryOpen()) {
     solunarTime_->close();
   }
@@ -743,6 +745,23 @@ void SunMoonInfo::TimeButton_Click() {
   solunarTime_->show();
   solunarTime_->raise();
   solunarTime_->activateWindow();
+}
+
+LunarInfo* SunMoonInfo::lunarInfo() const { return lunarInfo_.data(); }
+
+void SunMoonInfo::EffectButton_Click() {
+  effectButton_->setLook(PictureButton::Look::Down);
+  arrowTimer_.start();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  commandClose_->setFocus();
+  QApplication::restoreOverrideCursor();
+  LunarInfo* lunar = lunarInfo_.data();
+  if (lunar == nullptr) {
+    lunar = new LunarInfo(*this, owner_, store_);
+    lunarInfo_ = lunar;
+    owner_.setOwnedWindow(OwnedWindow::SolunarEffect, lunar);
+  }
+  lunar->showForDay();
 }
 
 void SunMoonInfo::CommandClose_Click() {

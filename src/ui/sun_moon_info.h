@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 
 #include "astro/solunar_day.h"
 #include "settings/settings_store.h"
+#include "ui/hover_table.h"
 #include "ui/platform.h"
 #include "ui/solunar_time.h"
 
@@ -24,12 +26,13 @@ namespace quillmoor::ui {
 
 class Vantor;
 class MoonPhasePanel;
+class LunarInfo;
 
 // A command drawn as a small picture with a raised and a pressed look.
 class PictureButton : public QAbstractButton {
   Q_OBJECT
  public:
-  enum class Glyph { Clock, Effect, Report };
+  enum class Glyph { Clock, Effect, Report, Next };
   enum class Look { Up, Down };
   PictureButton(Glyph glyph, QWidget* parent);
   void setLook(Look look);
@@ -58,6 +61,13 @@ class SunMoonInfo : public QWidget {
   QString statusText() const;
   QTimer& sunInfoUpdate() { return sunInfoUpdate_; }
   QTimer& arrowTimer() { return arrowTimer_; }
+  // What the last refresh left for the solunar periods of the day.
+  const astro::SolunarState& solunarState() const { return state_; }
+  // The selected day, place and time as a refresh would use them now;
+  // nothing before a day was chosen.
+  std::optional<astro::SolunarInput> currentInput() const;
+  // The Solunar Effect window while it is loaded.
+  LunarInfo* lunarInfo() const;
 
   // The answer to a day click: load when needed, show, refresh.
   void showSelectedDay();
@@ -67,6 +77,7 @@ class SunMoonInfo : public QWidget {
   void UpdateLivePositions();
 
   void TimeButton_Click();
+  void EffectButton_Click();
   void CommandClose_Click();
 
  protected:
@@ -79,12 +90,7 @@ class SunMoonInfo : public QWidget {
 
  private:
   enum class HoverKind { StatusOnly, StatusAndHint, TimeLabel, TimeField };
-  struct Hover {
-    QWidget* widget;
-    HoverKind kind;
-    QString status;
-    QString hint;
-  };
+  using Hover = HoverTable<HoverKind>::Entry;
 
   void buildWindow();
   void addHover(QWidget* widget, HoverKind kind, QString status = {}, QString hint = {});
@@ -97,7 +103,6 @@ class SunMoonInfo : public QWidget {
   void showHint(const QString& text);
   void showDay();
   void showLivePositions();
-  std::optional<astro::SolunarInput> currentInput() const;
   void endProgram(const QString& message);
   bool timeEntryOpen() const;
 
@@ -112,9 +117,11 @@ class SunMoonInfo : public QWidget {
 
   QTimer sunInfoUpdate_;
   QTimer arrowTimer_;
-  std::vector<Hover> hovers_;
+  HoverTable<HoverKind> hovers_{this};
   // A child of this window: it lives exactly as long.
   SolunarTime* solunarTime_ = nullptr;
+  // Loaded by the effect button; deletes itself when unloaded.
+  QPointer<LunarInfo> lunarInfo_;
 
   // Value fields by their control names.
   struct Field {

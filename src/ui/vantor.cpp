@@ -24,6 +24,7 @@
 #include "ui/about.h"
 #include "ui/calendar_widgets.h"
 #include "ui/moon_picture.h"
+#include "ui/month_printing.h"
 
 namespace quillmoor::ui {
 
@@ -136,6 +137,14 @@ Vantor::Vantor(settings::SettingsStore& store, const Platform& platform, QWidget
   buildCentre();
   buildMenus();
   buildStatusBar();
+
+  // The printed month and the month log.
+  auto* printing = new MonthPrinting(*this, store_, platform_);
+  connect(printCmd_, &QPushButton::clicked, printing, &MonthPrinting::PrintMonth);
+  connect(printCtl_, &QAction::triggered, printing, &MonthPrinting::PrintCtl_Click);
+  connect(saveCtl_, &QAction::triggered, printing, &MonthPrinting::SaveFileCtl_Click);
+  connect(openCmd_, &QPushButton::clicked, printing, &MonthPrinting::OpenLogFile);
+  connect(openCtl_, &QAction::triggered, printing, &MonthPrinting::OpenLogFile);
 
   // The weather panel is there only when the weather program is.
   weatherInstalled_ = platform_.programs.exists(kWeatherProgramPath);
@@ -339,10 +348,10 @@ void Vantor::buildCentre() {
   // The right-hand column: buttons, then the category legend.
   const int colX = kCalendarWidth + 4;
   const int buttonWidth = kColumnWidth - 12;
-  openCmd_ = new QPushButton(QStringLiteral("Open"), centre);
-  openCmd_->setObjectName(QStringLiteral("OpenCmd"));
+  openCmd_ = new QPushButton(QStringLiteral("&Open"), centre);
+  openCmd_->setObjectName(QStringLiteral("OpenFile"));
   openCmd_->setGeometry(colX, 8, buttonWidth, 26);
-  printCmd_ = new QPushButton(QStringLiteral("Print"), centre);
+  printCmd_ = new QPushButton(QStringLiteral("&Print"), centre);
   printCmd_->setObjectName(QStringLiteral("PrintCmd"));
   printCmd_->setGeometry(colX, 38, buttonWidth, 26);
   exitCmd_ = new QPushButton(QStringLiteral("Exit"), centre);
@@ -350,9 +359,7 @@ void Vantor::buildCentre() {
   exitCmd_->setGeometry(colX, 68, buttonWidth, 26);
   connect(exitCmd_, &QPushButton::clicked, this, &Vantor::Exit_Click);
   setHover(exitCmd_, [this] { setStatusText(QStringLiteral("Exit Quillmoor")); });
-  // The month log and the printed month arrive with their own windows.
-  openCmd_->setEnabled(false);
-  printCmd_->setEnabled(false);
+  setHover(openCmd_, [this] { setStatusText(QStringLiteral("Open a saved Log File")); });
 
   catType_ = new QLabel(centre);
   catType_->setObjectName(QStringLiteral("CatType"));
@@ -403,9 +410,9 @@ void Vantor::buildMenus() {
   QMenu* file = bar->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("FileMenu"));
   openCtl_ = file->addAction(QStringLiteral("&Open"));
-  openCtl_->setObjectName(QStringLiteral("OpenCtl"));
+  openCtl_->setObjectName(QStringLiteral("OpenCntl"));
   saveCtl_ = file->addAction(QStringLiteral("&Save"));
-  saveCtl_->setObjectName(QStringLiteral("SaveCtl"));
+  saveCtl_->setObjectName(QStringLiteral("SaveFileCtl"));
   printCtl_ = file->addAction(QStringLiteral("&Print"));
   printCtl_->setObjectName(QStringLiteral("PrintCtl"));
   file->addSeparator();
@@ -454,7 +461,7 @@ void Vantor::buildMenus() {
 
   // The windows behind these items are built separately; until they
   // exist the items stay greyed out rather than doing nothing.
-  for (QAction* pending : {openCtl_, saveCtl_, printCtl_, openSettingsCtl_, saveSettingsCtl_,
+  for (QAction* pending : {openSettingsCtl_, saveSettingsCtl_,
                            timeZoneCntl_, locationCtl_, reportCtl_, categoriesCtl_,
                            phaseSettingsCtl_, setupCtl_}) {
     pending->setEnabled(false);
@@ -619,7 +626,7 @@ void Vantor::applyGradientMode() {
   // The printed month, Phase Settings and Phase Categories are greyed out
   // in gradient mode. None of their windows exists yet, so they stay
   // greyed out either way; `built` is where each one is switched on.
-  constexpr bool printBuilt = false;
+  constexpr bool printBuilt = true;
   constexpr bool phaseSettingsBuilt = false;
   constexpr bool categoriesBuilt = false;
   printCmd_->setEnabled(printBuilt && !gradientMode_);

@@ -13,6 +13,7 @@
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
 #include "ui/fakes.h"
+#include "ui/lunar_info.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
 
@@ -58,6 +59,9 @@ class CliMatchesWindow : public QObject {
     QTest::newRow("London 25 Jun 2024 (summer time)") << 2024 << 6 << 25 << 1;
     QTest::newRow("London 1 Mar 2022") << 2022 << 3 << 1 << 1;
     QTest::newRow("Honolulu 31 Mar 2022") << 2022 << 3 << 31 << 2;
+    // Its only major period is lost by a second search on the first one's
+    // transits.
+    QTest::newRow("Honolulu 12 Aug 2024") << 2024 << 8 << 12 << 2;
   }
 
   void sameTextsForTheSameDay() {
@@ -106,6 +110,20 @@ class CliMatchesWindow : public QObject {
       QCOMPARE(label->text(), QString::fromStdString(report.text(key)));
     }
     QCOMPARE(info->solunarDay().CurrentPhase, std::stoi(report.text("moonPicture")));
+
+    // The Solunar Effect window's periods, after its activations.
+    info->EffectButton_Click();
+    ui::LunarInfo* effect = info->lunarInfo();
+    QVERIFY(effect != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(effect));
+    const std::pair<const char*, const char*> periodControls[] = {
+        {"major1", "MajorTime1"}, {"major2", "MajorTime2"},
+        {"minor1", "MinorTime1"}, {"minor2", "MinorTime2"}};
+    for (const auto& [key, control] : periodControls) {
+      const auto* label = effect->findChild<QLabel*>(QString::fromLatin1(control));
+      QVERIFY2(label != nullptr, control);
+      QCOMPARE(label->text(), QString::fromStdString(report.text(key)));
+    }
   }
 };
 

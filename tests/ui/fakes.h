@@ -64,7 +64,7 @@ class NoFiles final : public FileDialogs {
 
 class NoPrint final : public PrintDialog {
  public:
-  bool exec(QWidget*, QPrinter&) override { return false; }
+  Choice exec(QWidget*, QPrinter&) override { return Choice::Cancel; }
 };
 
 class SettableClock final : public Clock {

@@ -195,7 +195,7 @@ class SunMoonInfoTest : public QObject {
     QVERIFY(report != nullptr);
     QVERIFY(report->isVisible());
     QVERIFY(!report->isEnabled());
-    QVERIFY(!h.info->findChild<QAbstractButton*>(QStringLiteral("EffectButton"))->isEnabled());
+    QVERIFY(h.info->findChild<QAbstractButton*>(QStringLiteral("EffectButton"))->isEnabled());
 
     QTest::mouseMove(h.label("Label20"));
     QCOMPARE(h.info->statusText(),

@@ -7,7 +7,9 @@
 // the phase-timing marks. --drawn-at prints the wall-clock time, in
 // nanoseconds since the epoch, at which the first month had been painted
 // (for bench/startup_time.sh). --info DAY INFO.png also clicks that day of
-// the month and saves the Solunar Information window.
+// the month and saves the Solunar Information window. --effect DAY
+// EFFECT.png clicks that day and the effect button and saves the Solunar
+// Effect window.
 #include <QApplication>
 #include <clocale>
 #include <QElapsedTimer>
@@ -19,6 +21,7 @@
 
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
+#include "ui/lunar_info.h"
 #include "ui/platform.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
@@ -50,7 +53,7 @@ class NoFiles final : public ui::FileDialogs {
 };
 class NoPrint final : public ui::PrintDialog {
  public:
-  bool exec(QWidget*, QPrinter&) override { return false; }
+  Choice exec(QWidget*, QPrinter&) override { return Choice::Cancel; }
 };
 class FixedClock final : public ui::Clock {
  public:
@@ -88,7 +91,7 @@ int main(int argc, char* argv[]) {
   if (args.size() < 4) {
     std::fprintf(stderr,
                  "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] "
-                 "[--drawn-at] [--info DAY INFO.png]\n");
+                 "[--drawn-at] [--info DAY INFO.png] [--effect DAY EFFECT.png]\n");
     return 2;
   }
   bool okYear = false;
@@ -110,6 +113,17 @@ int main(int argc, char* argv[]) {
       return 2;
     }
     infoOutput = args[at + 2];
+  }
+  int effectDay = 0;
+  QString effectOutput;
+  if (const qsizetype at = args.indexOf(QStringLiteral("--effect")); at >= 0) {
+    bool okDay = false;
+    effectDay = at + 2 < args.size() ? args[at + 1].toInt(&okDay) : 0;
+    if (!okDay || effectDay < 1 || effectDay > 31) {
+      std::fprintf(stderr, "quillmoor-render: --effect takes a DAY 1..31 and an output file\n");
+      return 2;
+    }
+    effectOutput = args[at + 2];
   }
 
   settings::MemoryStore store;
@@ -172,6 +186,19 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!info->grab().save(infoOutput, "PNG")) {
       std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(infoOutput));
+      return 1;
+    }
+  }
+  if (effectDay > 0) {
+    if (effectDay > vantor.model().daysInMonth) {
+      std::fprintf(stderr, "quillmoor-render: the month has no day %d\n", effectDay);
+      return 2;
+    }
+    vantor.DayofMonth_Click(vantor.model().firstCell + effectDay - 1);
+    info->EffectButton_Click();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (info->lunarInfo() == nullptr || !info->lunarInfo()->grab().save(effectOutput, "PNG")) {
+      std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(effectOutput));
       return 1;
     }
   }
