@@ -26,12 +26,7 @@ void TideProvider::activate(const tides::TideRequest& request) {
   }
 }
 
-void TideProvider::nextClicked() {
-  display_.flipPage();
-  if (show_) {
-    show_(display_);
-  }
-}
+void TideProvider::nextClicked() { display_.flipPage(); }
 
 void TideProvider::descriptionClicked(QWidget* parent, MessageBoxes& messages) const {
   if (display_.showsError()) {

@@ -21,8 +21,9 @@ class TideProvider {
  public:
   // quotedProgramPath: TideProgramPath as found at start-up (empty when the
   // tide program is missing); dataFolder: where the output file and its
-  // backup go; show: called with the display whenever it changes before a
-  // wait, so that "Getting information..." is on screen while the program runs.
+  // backup go; show: called with the display whenever an activation changes
+  // it, first before the wait, so that "Getting information..." is on screen
+  // while the program runs.
   TideProvider(tides::TideProgram& program, QString quotedProgramPath, QString dataFolder,
            std::function<void(const tides::TideDisplay&)> show,
            int timeoutMs = tides::kTideTimeLimitMs);
@@ -30,7 +31,8 @@ class TideProvider {
   // The activation's tide step: the cache test and, when needed, the fetch.
   void activate(const tides::TideRequest& request);
 
-  // The Next arrow flips between rows 1..4 and rows 5..8.
+  // The Next arrow flips between rows 1..4 and rows 5..8; the window shows
+  // the rows' visibility from display().
   void nextClicked();
 
   // A click on the status line: an error line is shown whole in a plain box.

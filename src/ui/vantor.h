@@ -75,6 +75,8 @@ class Vantor : public QMainWindow {
 
   const predict::MonthModel& model() const { return model_; }
   const SessionSettings& session() const { return session_; }
+  // The desktop services of this run, for the windows the main window owns.
+  const Platform& platform() const { return platform_; }
   bool gradientMode() const { return gradientMode_; }
 
   // The day handed to the Solunar Information window.
