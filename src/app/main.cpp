@@ -10,6 +10,8 @@
 #include "ui/qt_platform.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
+#include "ui/location.h"
+#include "ui/zone.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -31,6 +33,8 @@ int main(int argc, char* argv[]) {
   quillmoor::ui::Vantor vantor(store, platform.platform());
   // A child of the main window, which owns it and closes it at shutdown.
   new quillmoor::ui::SunMoonInfo(vantor, store, platform.platform());
+  new quillmoor::ui::Zone(vantor, store, platform.platform());
+  new quillmoor::ui::Location(vantor, store, platform.platform());
   QObject::connect(&vantor, &quillmoor::ui::Vantor::programEnded, &app,
                    [](int code) { QCoreApplication::exit(code); }, Qt::QueuedConnection);
   vantor.show();

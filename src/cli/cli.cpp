@@ -19,6 +19,7 @@
 #include "cli/tides_report.h"
 #include "predict/month_model.h"
 #include "predict/navigation.h"
+#include "settings/location_list.h"
 #include "settings/place.h"
 #include "settings/value_parse.h"
 
@@ -51,6 +52,7 @@ const char* const kMainHelp =
     "override them for one run:\n";
 
 const char* const kPlaceHelp =
+    "  --place NAME           a place of the list location.csv (name or its start)\n"
     "  --lat DEGREES          latitude, north positive (-90..90)\n"
     "  --lon DEGREES          longitude, east positive (-180..180)\n"
     "  --zone +HH:MM|-HH:MM   time zone (hours 0..12, minutes 0..59)\n"
@@ -88,14 +90,14 @@ std::string commandHelp(const std::string& command) {
          "Options:\n  --format csv|json|ics  output form (default csv)\n"
       << kPeriodHelp << kPlaceHelp;
   } else if (command == "tides") {
-    s << "Usage: quillmoor-cli tides YYYY-MM-DD [--format text|csv|json] [--place NAME] [OPTIONS]\n\n"
+    s << "Usage: quillmoor-cli tides YYYY-MM-DD [--format text|csv|json] [--station NAME] [OPTIONS]\n\n"
          "The day's tide events as the Solunar Effect window shows them: up to eight\n"
          "rows of time, height (or current) and type, from the tide program beside\n"
          "Quillmoor, from 01:00 of the day for 24 hours. Exits 1 with the window's\n"
          "status text when there are no rows.\n\n"
          "Options:\n  --format text|csv|json output form (default text)\n"
-         "  --place NAME           location name sent to the tide program (a tide\n"
-         "                         station or a place of the location list)\n"
+         "  --station NAME         the name sent to the tide program instead of the\n"
+         "                         place's (a station of WXTIDE32.DAT, for example)\n"
       << kPlaceHelp;
   } else if (command == "phase-table") {
     s << "Usage: quillmoor-cli phase-table\n\n"
@@ -114,17 +116,17 @@ struct Options {
   bool help = false;
 };
 
-const std::set<std::string> kValueOptions{"--format",      "--time",        "--lat",
+const std::set<std::string> kValueOptions{"--place",       "--format",      "--time",        "--lat",
                                           "--lon",         "--zone",        "--hemisphere",
                                           "--timing",      "--major-steps", "--minor-steps",
-                                          "--shift-steps", "--place"};
+                                          "--shift-steps", "--station"};
 
 std::set<std::string> allowedOptions(const std::string& command) {
-  std::set<std::string> allowed{"--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
+  std::set<std::string> allowed{"--place", "--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
   if (command == "month") allowed.insert("--format");
   if (command == "day") allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps"});
   if (command == "range") allowed.insert({"--format", "--major-steps", "--minor-steps", "--shift-steps"});
-  if (command == "tides") allowed.insert({"--format", "--place"});
+  if (command == "tides") allowed.insert({"--format", "--station"});
   if (command == "phase-table") allowed.clear();
   return allowed;
 }
@@ -264,9 +266,42 @@ int stepsOption(const Options& o, const std::string& name, int lo, int hi) {
   return v;
 }
 
-// Per-run overrides go into the overlay, never into the user's store.
-void applyOverrides(const Options& o, OverlayStore& store) {
+// A place of the list, as if chosen and confirmed in the Location window:
+// its coordinates, zone and hemisphere, daylight saving off.
+void applyPlace(const std::string& name, const std::string& listPath, OverlayStore& store) {
   using namespace settings::keys;
+  const settings::LocationList list = settings::ReadLocationCsvFile(listPath);
+  if (!list.fileFound) throw UsageError("--place needs the place list, not found at '" + listPath + "'");
+  const settings::PlaceLookup found = settings::FindPlace(list, name);
+  if (found.entry == nullptr) {
+    std::string line = (found.ambiguous ? "ambiguous --place '" : "unknown --place '") + name + "'";
+    line.append(found.ambiguous ? "; it begins: " : "; close: ");
+    for (std::size_t i = 0; i < found.suggestions.size(); ++i) {
+      if (i > 0) line.append("; ");
+      line.append(found.suggestions[i]);
+    }
+    throw UsageError(line);
+  }
+  const settings::ListEntry& e = *found.entry;
+  const settings::EntryDisplay shown = settings::DescribeEntry(e);
+  const double lat = std::round(static_cast<double>(e.latitude) * 10000.0) / 10000.0;
+  const double lon = std::round(static_cast<double>(e.longitude) * 10000.0) / 10000.0;
+  store.save(kLatitude, settings::formatReal(lat));
+  store.save(kLongitude, settings::formatReal(lon));
+  store.save(kLocationDesc, e.shownName());
+  store.save(kLocationAbbrev, shown.abbreviation);
+  store.save(kHemisphere, shown.latitudeDir);
+  store.save(kTimeZoneHrs, std::to_string(shown.zone.hours));
+  store.save(kTimeZoneMin, std::to_string(shown.zone.minutes));
+  store.save(kTimeZoneSgn, shown.zone.sign);
+  store.save(kDayLightSaving, "0");
+}
+
+// Per-run overrides go into the overlay, never into the user's store.
+void applyOverrides(const Options& o, OverlayStore& store, const std::string& locationList) {
+  using namespace settings::keys;
+  // The place first: the other options refine it.
+  if (o.values.count("--place")) applyPlace(o.values.at("--place"), locationList, store);
   if (o.values.count("--lat")) {
     double v = 0;
     if (!parseDouble(o.values.at("--lat"), v) || v < -90 || v > 90) {
@@ -294,9 +329,9 @@ void applyOverrides(const Options& o, OverlayStore& store) {
     store.save(kTimeZoneSgn, std::string(1, z[0]));
   }
   if (o.flags.count("--dst")) store.save(kDayLightSaving, "1");
-  if (o.values.count("--place")) {
-    const std::string& p = o.values.at("--place");
-    if (p.find_first_not_of(' ') == std::string::npos) throw UsageError("bad --place '" + p + "' (empty)");
+  if (o.values.count("--station")) {
+    const std::string& p = o.values.at("--station");
+    if (p.find_first_not_of(' ') == std::string::npos) throw UsageError("bad --station '" + p + "' (empty)");
     store.save(kLocationDesc, p);
   }
   if (o.values.count("--hemisphere")) {
@@ -522,7 +557,9 @@ std::string EscapeControlCharacters(std::string_view text) {
   return out;
 }
 
-int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) { return RunCli(args, env, {}); }
+
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, const std::string& locationList) {
   try {
     const Options o = parseArguments(args);
     if (o.help) {
@@ -534,7 +571,7 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) {
       return kExitOk;
     }
     OverlayStore store(env.store);
-    applyOverrides(o, store);
+    applyOverrides(o, store, locationList);
     if (o.command == "month") return runMonth(o, store, env.out);
     if (o.command == "day") return runDay(o, store, env.now, env.out, env.err);
     if (o.command == "range") return runRange(o, store, env);

@@ -51,6 +51,8 @@ struct CliEnvironment {
 
 // args excludes the program name. Returns the process exit status.
 int RunCli(const std::vector<std::string>& args, const CliEnvironment& env);
+// The same, with the place list "location.csv" that --place looks names up in.
+int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, const std::string& locationList);
 
 // Control characters as \n, \r, \t or \xHH, so an error line stays one line.
 std::string EscapeControlCharacters(std::string_view text);

@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -64,7 +66,11 @@ int main(int argc, char* argv[]) {
                                            {local.tm_hour, local.tm_min, local.tm_sec},
                                            stamp,
                                            &tides};
-  const int status = quillmoor::cli::RunCli(args, env);
+  // The place list sits beside the program.
+  std::error_code found;
+  const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", found);
+  const std::string locationList = (self.parent_path() / "location.csv").string();
+  const int status = quillmoor::cli::RunCli(args, env, locationList);
   errno = 0;
   std::cout.flush();
   if (!std::cout.good()) {

@@ -66,6 +66,15 @@ About::About(QWidget* parent)
   texts->addWidget(version);
   texts->addSpacing(8);
   texts->addWidget(credit);
+  // The place list's sources (tools/locations generates it).
+  auto* placeCredit = new QLabel(
+      QStringLiteral("Places: GeoNames (geonames.org), CC BY 4.0; coastlines: Natural Earth,\n"
+                     "public domain; country names: iso-codes, LGPL 2.1 or later; zone\n"
+                     "offsets: the tz database (public domain) as Debian ships it."),
+      frame);
+  placeCredit->setObjectName(QStringLiteral("PlaceCredits"));
+  placeCredit->setFont(small);
+  texts->addWidget(placeCredit);
   auto* top = new QHBoxLayout;
   top->addWidget(logo, 0, Qt::AlignTop);
   top->addSpacing(12);

@@ -459,10 +459,19 @@ void Vantor::buildMenus() {
     about_->activateWindow();
   });
 
+  connect(timeZoneCntl_, &QAction::triggered, this, [this] {
+    hideSolunarWindows();
+    Q_EMIT timeZoneRequested();
+  });
+  connect(locationCtl_, &QAction::triggered, this, [this] {
+    hideSolunarWindows();
+    Q_EMIT locationRequested();
+  });
+
   // The windows behind these items are built separately; until they
   // exist the items stay greyed out rather than doing nothing.
   for (QAction* pending : {openSettingsCtl_, saveSettingsCtl_,
-                           timeZoneCntl_, locationCtl_, reportCtl_, categoriesCtl_,
+                           reportCtl_, categoriesCtl_,
                            phaseSettingsCtl_, setupCtl_}) {
     pending->setEnabled(false);
   }
@@ -888,7 +897,28 @@ void Vantor::StatusBar_PanelClick(const QString& key) {
     resetVantor_.start();
   } else if (key == QStringLiteral("W")) {
     runWeatherProgram();
+  } else if (key == QStringLiteral("T")) {
+    hideSolunarWindows();
+    Q_EMIT timeZoneRequested();
+    resetVantor_.start();
+  } else if (key == QStringLiteral("L")) {
+    hideSolunarWindows();
+    Q_EMIT locationRequested();
   }
+}
+
+void Vantor::hideSolunarWindows() {
+  for (OwnedWindow role : {OwnedWindow::SolunarEffect, OwnedWindow::SolunarInformation}) {
+    QWidget* window = owned_[static_cast<std::size_t>(role)].data();
+    if (window != nullptr && window->isVisible()) {
+      window->hide();
+    }
+  }
+}
+
+void Vantor::showSettingPanels() {
+  panel_[3]->setText(qs(session_.location.hemisphere));
+  panel_[4]->setText(qs(session_.zone.ZoneCodeText()));
 }
 
 void Vantor::refreshShownSolunarInformation() {

@@ -77,6 +77,12 @@ class Vantor : public QMainWindow {
   const SessionSettings& session() const { return session_; }
   // The desktop services of this run, for the windows the main window owns.
   const Platform& platform() const { return platform_; }
+  // The Time Zone and Location editors change the settings in force here.
+  SessionSettings& session() { return session_; }
+  // Panels 4 and 5 show the hemisphere and zone description in force.
+  void showSettingPanels();
+  // Hides the Solunar Information and Solunar Effect windows when shown.
+  void hideSolunarWindows();
   bool gradientMode() const { return gradientMode_; }
 
   // The day handed to the Solunar Information window.
@@ -109,6 +115,10 @@ class Vantor : public QMainWindow {
   // A setting the Solunar Information window shows has changed while that
   // window is shown: it is to be shown again, which refreshes it.
   void solunarInformationRefreshRequested();
+  // The Time Zone or Location editor is to be shown (menu, panel, or
+  // a confirmed tide station).
+  void timeZoneRequested();
+  void locationRequested();
   // The setup-guide timer expired with the setup guide flag "Y".
   void setupGuideRequested();
   // The program must end with this exit code (shutdown, or the fatal

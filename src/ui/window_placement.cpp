@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "settings/stored_values.h"
 #include "settings/value_parse.h"
 
 namespace quillmoor::ui {
@@ -107,8 +108,18 @@ WindowPlacement::~WindowPlacement() = default;
 void WindowPlacement::restore(QWidget& window) {
   topText_ = qs(store_.read(keys_.top));
   leftText_ = qs(store_.read(keys_.left));
-  const QPoint stored(toPixels(settings::leadingNumber(leftText_.toStdString())),
-                      toPixels(settings::leadingNumber(topText_.toStdString())));
+  // A hand-edited place more than ten screen widths away reads as the
+  // default, before any pixel arithmetic on it could overflow.
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  const double limit = 10.0 * (primary != nullptr ? primary->geometry().width() : 1920) * kTwipsPerPixel;
+  const settings::StoredRange range{-limit, limit};
+  const double top = settings::ReadStoredNumber(store_, keys_.top, range);
+  const double left = settings::ReadStoredNumber(store_, keys_.left, range);
+  if (top != settings::leadingNumber(topText_.toStdString())) topText_ = qs(std::string(keys_.top.defaultText));
+  if (left != settings::leadingNumber(leftText_.toStdString())) {
+    leftText_ = qs(std::string(keys_.left.defaultText));
+  }
+  const QPoint stored(toPixels(left), toPixels(top));
   const int inset = toPixels(settings::leadingNumber(keys_.top.defaultText));
   corner_ = PlaceOnScreen(stored, window.frameGeometry().size(), inset);
   if (corner_ != stored) {

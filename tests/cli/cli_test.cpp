@@ -22,7 +22,7 @@ CliRun run(const std::vector<std::string>& args, const settings::SettingsStore& 
   std::ostringstream out;
   std::ostringstream err;
   const CliEnvironment env{store, out, err, false, {9, 15, 42}, "20261213T000000Z"};
-  const int status = RunCli(args, env);
+  const int status = RunCli(args, env, QUILLMOOR_LOCATION_CSV);
   return {status, out.str(), err.str()};
 }
 
@@ -53,8 +53,11 @@ std::string field(const std::string& out, const std::string& label) {
 }
 
 TEST(CliDay, PrintsTheSydneyWorkedExample) {
-  const CliRun r = run({"day", "2024-06-21", "--lat", "-33.8667", "--lon", "151.2167", "--zone", "+10:00",
-                     "--time", "12:00"});
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"day", "2024-06-21", "--lat", "-33.8667", "--lon", "151.2167", "--zone",
+                                 "+10:00", "--time", "12:00"},
+        std::vector<std::string>{"day", "2024-06-21", "--place", "sydney, australia", "--time", "12:00"}}) {
+  const CliRun r = run(args);
   ASSERT_EQ(r.status, kExitOk) << r.err;
   EXPECT_EQ(r.err, "");
   const std::pair<const char*, const char*> expected[] = {
@@ -76,7 +79,41 @@ TEST(CliDay, PrintsTheSydneyWorkedExample) {
       {"Moon transit", "23:30"},
       {"Moon distance", "381,795 kms"},
   };
-  for (const auto& [label, text] : expected) EXPECT_EQ(field(r.out, label), text) << label;
+  for (const auto& [label, text] : expected) EXPECT_EQ(field(r.out, label), text) << label << " " << args[3];
+  }
+}
+
+TEST(CliPlace, ExactNameElseAUniqueStart) {
+  const struct {
+    const char* place;
+    const char* heading;  // the month's first line names the place and zone
+  } cases[] = {
+      {"SYDNEY, AUSTRALIA", "Sydney, Australia  gmt+10:00"},
+      {"kathmandu", "Kathmandu, Nepal  gmt+05:45"},
+      {"St. John's, C", "St. John's, Canada  gmt-03:30"},
+      {"Adelaide", "Adelaide, Australia  gmt+09:30"},
+  };
+  for (const auto& c : cases) {
+    const CliRun r = run({"month", "2026-12", "--place", c.place});
+    ASSERT_EQ(r.status, kExitOk) << c.place << ": " << r.err;
+    EXPECT_NE(lines(r.out).at(0).find(c.heading), std::string::npos) << lines(r.out).at(0);
+  }
+  // Options after the place refine it.
+  const CliRun dst = run({"month", "2026-12", "--place", "Sydney, Australia", "--dst"});
+  EXPECT_NE(lines(dst.out).at(0).find("gmtd+10:00"), std::string::npos) << lines(dst.out).at(0);
+}
+
+TEST(CliPlace, AnAmbiguousStartNamesAtMostFiveOfItsPlaces) {
+  const CliRun r = run({"day", "2024-06-21", "--place", "port"});
+  ASSERT_EQ(r.status, kExitUsage);
+  ASSERT_EQ(lines(r.err).size(), 1u) << r.err;
+  EXPECT_NE(r.err.find("ambiguous --place 'port'"), std::string::npos) << r.err;
+  std::size_t named = 0;
+  for (std::size_t at = r.err.find("Port"); at != std::string::npos; at = r.err.find("Port", at + 1)) ++named;
+  EXPECT_EQ(named, 5u) << r.err;
+  const CliRun typo = run({"day", "2024-06-21", "--place", "Sydnee, Australia"});
+  EXPECT_EQ(typo.status, kExitUsage);
+  EXPECT_NE(typo.err.find("Sydney, Australia"), std::string::npos) << typo.err;
 }
 
 TEST(CliDay, TheClockGivesTheTimeWhenNoneIsAskedFor) {
@@ -234,6 +271,9 @@ TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
       {{"range", "2024-06-22"}, "missing"},
       {{"range", "2000-12-31", "2001-01-02"}, "2000-12-31"},
       {{"phase-table", "extra"}, "extra"},
+      {{"day", "2024-06-21", "--place", "Atlantis"}, "unknown --place 'Atlantis'"},
+      {{"day", "2024-06-21", "--place", "Sydney"}, "ambiguous --place 'Sydney'"},
+      {{"day", "2024-06-21", "--place", ""}, "--place"},
   };
   for (const auto& c : cases) expectUsageError(c.args, c.named);
 }

@@ -38,7 +38,7 @@ TidesRun run(const std::vector<std::string>& args, ScriptedTides& tides) {
   std::ostringstream err;
   CliEnvironment env{store, out, err, false, {9, 15, 0}, "20261213T000000Z"};
   env.tides = &tides;
-  const int status = RunCli(args, env);
+  const int status = RunCli(args, env, QUILLMOOR_TEST_LOCATION_LIST);
   return {status, out.str(), err.str()};
 }
 
@@ -59,12 +59,22 @@ TEST(CliTides, SendsTheWindowsCommandLineWithThePlaceOverrides) {
             "\"Sydney, Australia\" -units m -text 1 -csv -textfile "
             "\"/home/u/.local/share/Quillmoor/Quillmoor/WXTIDE32.INF\"");
 
-  const TidesRun other = run({"tides", "2024-01-05", "--zone", "-05:00", "--dst", "--place", "Boston, Massachusetts, United States"}, tides);
+  const TidesRun other = run({"tides", "2024-01-05", "--zone", "-05:00", "--dst", "--station", "Boston, Massachusetts, United States"}, tides);
   ASSERT_EQ(other.status, kExitOk) << other.err;
   const auto& args = tides.commands[1].arguments;
   EXPECT_EQ(args[2], "2024:01:05:01:00");
   EXPECT_EQ(args[4], "-04:00");
   EXPECT_EQ(args[6], "Boston, Massachusetts, United States");
+}
+
+TEST(CliTides, APlaceOfTheListSendsItsNameAndZone) {
+  ScriptedTides tides;
+  tides.output = kSydney;
+  const TidesRun r = run({"tides", "2007-03-15", "--place", "Alice Springs"}, tides);
+  ASSERT_EQ(r.status, kExitOk) << r.err;
+  ASSERT_EQ(tides.commands.size(), 1u);
+  EXPECT_EQ(tides.commands[0].arguments[4], "+09:30");
+  EXPECT_EQ(tides.commands[0].arguments[6], "Alice Springs, Australia");
 }
 
 TEST(CliTides, PrintsTheRowsInEachForm) {
@@ -120,7 +130,7 @@ TEST(CliTides, NoRowsExitOneWithTheWindowsStatus) {
 TEST(CliTides, BadArgumentsExitTwo) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"tides"}, {"tides", "2007-02-30"}, {"tides", "2007-03-15", "--format", "ics"},
-           {"tides", "2007-03-15", "--place", "  "}, {"tides", "2007-03-15", "--time", "12:00"}}) {
+           {"tides", "2007-03-15", "--station", "  "}, {"tides", "2007-03-15", "--time", "12:00"}}) {
     ScriptedTides tides;
     const TidesRun r = run(args, tides);
     EXPECT_EQ(r.status, kExitUsage) << args.back();

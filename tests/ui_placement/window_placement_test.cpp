@@ -107,6 +107,37 @@ class WindowPlacementTest : public QObject {
     QCOMPARE(store.read(keys::kVantorPosition.left), QString::number(expected.x() * 15).toStdString());
   }
 
+  // Hand-edited places far off every screen (large enough to overflow
+  // pixel arithmetic) open at the default corner and write the default back.
+  void farOutPlacesReadAsTheDefault_data() {
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("huge top") << "32212254705" << "30";
+    QTest::newRow("huge left") << "30" << "32212254705";
+    QTest::newRow("far negative") << "-99999999999" << "-99999999999";
+  }
+
+  void farOutPlacesReadAsTheDefault() {
+    QFETCH(QString, top);
+    QFETCH(QString, left);
+    settings::MemoryStore store;
+    store.save(keys::kSunMoonInfoPosition.top, top.toStdString());
+    store.save(keys::kSunMoonInfoPosition.left, left.toStdString());
+    TestWindow window;
+    WindowPlacement placement(store, keys::kSunMoonInfoPosition);
+    placement.restore(window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry().topLeft()));
+    placement.store(window);
+    const std::string readBackTop = store.read(keys::kSunMoonInfoPosition.top);
+    const std::string readBackLeft = store.read(keys::kSunMoonInfoPosition.left);
+    QVERIFY(readBackTop.size() < 8);
+    QVERIFY(readBackLeft.size() < 8);
+    if (top == "30") QCOMPARE(readBackTop, std::string("30"));
+    if (left == "30") QCOMPARE(readBackLeft, std::string("30"));
+  }
+
   // A window that never restored has no texts to keep: it writes where it is.
   void storeWithoutRestoreWritesThePlace() {
     settings::MemoryStore store;

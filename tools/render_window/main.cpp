@@ -9,8 +9,11 @@
 // (for bench/startup_time.sh). --info DAY INFO.png also clicks that day of
 // the month and saves the Solunar Information window. --effect DAY
 // EFFECT.png clicks that day and the effect button and saves the Solunar
-// Effect window.
+// Effect window. --zone ZONE.png and --location LOCATION.png save the Time
+// Zone and Location windows; with --place NAME the Location window shows
+// that entry of its list chosen.
 #include <QApplication>
+#include <QComboBox>
 #include <clocale>
 #include <QElapsedTimer>
 #include <QPixmap>
@@ -21,10 +24,12 @@
 
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
+#include "ui/location.h"
 #include "ui/lunar_info.h"
 #include "ui/platform.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
+#include "ui/zone.h"
 
 namespace {
 
@@ -91,7 +96,8 @@ int main(int argc, char* argv[]) {
   if (args.size() < 4) {
     std::fprintf(stderr,
                  "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] "
-                 "[--drawn-at] [--info DAY INFO.png] [--effect DAY EFFECT.png]\n");
+                 "[--drawn-at] [--info DAY INFO.png] [--effect DAY EFFECT.png] [--zone ZONE.png] "
+                 "[--location LOCATION.png [--place NAME]]\n");
     return 2;
   }
   bool okYear = false;
@@ -151,6 +157,8 @@ int main(int argc, char* argv[]) {
 
   ui::Vantor vantor(store, platform);
   auto* info = new ui::SunMoonInfo(vantor, store, platform);
+  auto* zoneWindow = new ui::Zone(vantor, store, platform);
+  auto* location = new ui::Location(vantor, store, platform);
   bool drawn = false;
   QObject::connect(&vantor, &ui::Vantor::monthRecomputed, &vantor, [&] { drawn = true; });
   vantor.show();
@@ -199,6 +207,40 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     if (info->lunarInfo() == nullptr || !info->lunarInfo()->grab().save(effectOutput, "PNG")) {
       std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(effectOutput));
+      return 1;
+    }
+  }
+  // The editors, each saved on its own.
+  const auto editorOutput = [&args](const char* option) {
+    const qsizetype at = args.indexOf(QString::fromLatin1(option));
+    return at >= 0 && at + 1 < args.size() ? args[at + 1] : QString();
+  };
+  const QString zoneOutput = editorOutput("--zone");
+  if (!zoneOutput.isEmpty()) {
+    zoneWindow->open();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!zoneWindow->grab().save(zoneOutput, "PNG")) {
+      std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(zoneOutput));
+      return 1;
+    }
+    zoneWindow->close();
+  }
+  const QString locationOutput = editorOutput("--location");
+  if (!locationOutput.isEmpty()) {
+    location->open();
+    const QString place = editorOutput("--place");
+    if (!place.isEmpty()) {
+      const int index = location->findChild<QComboBox*>(QStringLiteral("SelectLocation"))
+                            ->findText(place, Qt::MatchFixedString);
+      if (index < 0) {
+        std::fprintf(stderr, "quillmoor-render: no place %s in the list\n", qPrintable(place));
+        return 2;
+      }
+      location->SelectLocation_Click(index);
+    }
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!location->grab().save(locationOutput, "PNG")) {
+      std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(locationOutput));
       return 1;
     }
   }
