@@ -150,7 +150,13 @@ double EccentricityWeight(int m, double e) {
 
 }  // namespace
 
-MoonEcliptic MoonEclipticPosition(double t) {
+namespace {
+
+// The series, with or without the 60 distance terms: the horizontal
+// position needs the direction only. The longitude and latitude sums are
+// the same additions in the same order either way.
+template <bool kWithDistance>
+MoonEcliptic EclipticSeries(double t) {
   const double t2 = t * t;
   const double t3 = t2 * t;
   const double t4 = t3 * t;
@@ -170,7 +176,7 @@ MoonEcliptic MoonEclipticPosition(double t) {
     const double arg = DegToRad(Mod360(row.d * d + row.m * m + row.mPrime * mPrime + row.f * f));
     const double w = EccentricityWeight(row.m, e);
     sumL += row.sinLongitude * w * std::sin(arg);
-    sumR += row.cosDistance * w * std::cos(arg);
+    if constexpr (kWithDistance) sumR += row.cosDistance * w * std::cos(arg);
   }
   double sumB = 0.0;
   for (const LunarLatitudeTerm& row : kLunarLatitudeTable) {
@@ -188,21 +194,33 @@ MoonEcliptic MoonEclipticPosition(double t) {
   double beta = Mod360(sumB / 1000000.0);
   if (beta > 180.0) beta -= 360.0;
   result.latitude = beta;
-  result.distanceKm = 385000.56 + sumR / 1000.0;
+  if constexpr (kWithDistance) result.distanceKm = 385000.56 + sumR / 1000.0;
   return result;
 }
 
-MoonHorizontalPosition MoonHorizontal(double hour, double minute, double second, int year, int month,
-                                      int day, double zoneHours, double daylightHours, double longitude,
-                                      double latitude) {
-  // Minutes to add to local clock time to get UT. The date stays the local
-  // date; a UT before its midnight is a negative hour.
-  const double k = -60.0 * (zoneHours + daylightHours);
-  const double jdDate = JulianDay(year, month, day);
-  const double jd = jdDate + (hour + (minute + k) / 60.0 + second / 3600.0) / 24.0;
+}  // namespace
+
+MoonEcliptic MoonEclipticPosition(double t) { return EclipticSeries<true>(t); }
+
+MoonDay::MoonDay(int year, int month, int day, double zoneHours, double daylightHours, double longitude,
+                 double latitude)
+    : k_(-60.0 * (zoneHours + daylightHours)),
+      jdDate_(JulianDay(year, month, day)),
+      longitudeHours_(longitude / 15.0),
+      sinPhi_(SinDeg(latitude)),
+      cosPhi_(CosDeg(latitude)) {
+  const double t0 = (jdDate_ - 2451545.0) / 36525.0;
+  theta0_ = Mod360(100.46061837 + t0 * (36000.770053608 + t0 * (0.000387933 - t0 / 38710000.0))) / 15.0;
+}
+
+MoonHorizontalPosition MoonDay::Horizontal(double hour, double minute, double second) const {
+  // k_: minutes to add to local clock time to get UT. The date stays the
+  // local date; a UT before its midnight is a negative hour.
+  const double k = k_;
+  const double jd = jdDate_ + (hour + (minute + k) / 60.0 + second / 3600.0) / 24.0;
   const double t = (jd - 2451545.0) / 36525.0;
 
-  const MoonEcliptic ecl = MoonEclipticPosition(t);
+  const MoonEcliptic ecl = EclipticSeries<false>(t);
   const double lambda = ecl.longitude;
   const double beta = ecl.latitude;
 
@@ -215,10 +233,7 @@ MoonHorizontalPosition MoonHorizontal(double hour, double minute, double second,
   double delta = Mod360(ArcSinDeg(SinDeg(beta) * cosEps + CosDeg(beta) * sinEps * sinLambda));
   if (delta > 180.0) delta -= 360.0;
 
-  const double t0 = (jdDate - 2451545.0) / 36525.0;
-  const double theta0 =
-      Mod360(100.46061837 + t0 * (36000.770053608 + t0 * (0.000387933 - t0 / 38710000.0))) / 15.0;
-  double sidereal = theta0 + (hour + (minute + k + second / 60.0) / 60.0) * 1.00273790935 + longitude / 15.0;
+  double sidereal = theta0_ + (hour + (minute + k + second / 60.0) / 60.0) * 1.00273790935 + longitudeHours_;
   sidereal = BulkReduce(sidereal, 24.0);
   while (sidereal < 0.0) sidereal += 24.0;
   while (sidereal > 24.0) sidereal -= 24.0;
@@ -228,16 +243,20 @@ MoonHorizontalPosition MoonHorizontal(double hour, double minute, double second,
   const double sinH = SinDeg(hourAngle);
   const double cosD = CosDeg(delta);
   const double sinD = SinDeg(delta);
-  const double sinPhi = SinDeg(latitude);
-  const double cosPhi = CosDeg(latitude);
-  const double x = cosH * cosD * sinPhi - sinD * cosPhi;
+  const double x = cosH * cosD * sinPhi_ - sinD * cosPhi_;
   const double y = sinH * cosD;
-  const double z = cosH * cosD * cosPhi + sinD * sinPhi;
+  const double z = cosH * cosD * cosPhi_ + sinD * sinPhi_;
 
   MoonHorizontalPosition pos;
   pos.azimuth = Mod360(ArcTanDeg(y, x) + 180.0);
   pos.altitude = ArcTanDeg(z, std::sqrt(x * x + y * y));
   return pos;
+}
+
+MoonHorizontalPosition MoonHorizontal(double hour, double minute, double second, int year, int month,
+                                      int day, double zoneHours, double daylightHours, double longitude,
+                                      double latitude) {
+  return MoonDay(year, month, day, zoneHours, daylightHours, longitude, latitude).Horizontal(hour, minute, second);
 }
 
 void MoonPosition(MoonState& state, double hour, double minute, double second, int year, int month,

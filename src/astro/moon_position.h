@@ -41,8 +41,27 @@ struct MoonHorizontalPosition {
   double azimuth = 0.0;
 };
 
-// hour, minute and second are the local clock time (any values; the hour
-// may be negative or above 24) on the local date.
+// The moon seen from one place on one local date: what depends on the date
+// and the place alone is worked out once, for the many positions a day's
+// searches take.
+class MoonDay {
+ public:
+  MoonDay(int year, int month, int day, double zoneHours, double daylightHours, double longitude,
+          double latitude);
+  // hour, minute and second are the local clock time (any values; the hour
+  // may be negative or above 24) on the local date.
+  MoonHorizontalPosition Horizontal(double hour, double minute, double second) const;
+
+ private:
+  double k_;               // minutes from local clock time to UT
+  double jdDate_;          // Julian Day at 0h UT of the local date
+  double longitudeHours_;  // east longitude in hours
+  double sinPhi_;
+  double cosPhi_;
+  double theta0_ = 0.0;    // sidereal time at 0h UT of the date, hours
+};
+
+// As MoonDay(...).Horizontal(hour, minute, second).
 MoonHorizontalPosition MoonHorizontal(double hour, double minute, double second, int year, int month,
                                       int day, double zoneHours, double daylightHours, double longitude,
                                       double latitude);

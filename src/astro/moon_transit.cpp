@@ -93,7 +93,12 @@ Crossings FindCrossings(const SolunarState& state, const std::array<Sample, kSam
   Crossings found;
   bool haveFirst = false;
   for (std::size_t k = 1; k < samples.size(); ++k) {
-    if (!MoonUpAtHour(state, MinuteText(samples[k].minute))) continue;
+    // The samples lie on the half hours 00:30..24:00: the clock minute is
+    // always there and never the start of the day, so the hour alone tells.
+    const std::optional<int> clock = ClockMinute(samples[k].minute);
+    const bool up = clock && *clock != 0 ? MoonUpInHour(state, *clock / 60)
+                                         : MoonUpAtHour(state, MinuteText(samples[k].minute));
+    if (!up) continue;
     const std::optional<CrossingPair> pair = crossing(samples[k - 1], samples[k]);
     if (!pair) continue;
     (haveFirst ? found.second : found.first) = *pair;
@@ -183,16 +188,12 @@ PassResult SouthPass(Sampler& sample, double target, Sample low, Sample high) {
 double DayAzimuths::At(int minuteOfDay, int year, int month, int day, double zoneHours,
                        double daylightHours, double longitude, double latitude) {
   const Key key{year, month, day, zoneHours, daylightHours, longitude, latitude};
-  if (!valid_ || !(key == key_)) {
+  if (!moonDay_ || !(key == key_)) {
     key_ = key;
-    valid_ = true;
+    moonDay_.emplace(year, month, day, zoneHours, daylightHours, longitude, latitude);
     known_.fill(false);
   }
-  const auto compute = [&] {
-    return MoonHorizontal(minuteOfDay / 60, minuteOfDay % 60, 0.0, year, month, day, zoneHours,
-                          daylightHours, longitude, latitude)
-        .azimuth;
-  };
+  const auto compute = [&] { return moonDay_->Horizontal(minuteOfDay / 60, minuteOfDay % 60, 0.0).azimuth; };
   if (minuteOfDay < 0 || minuteOfDay >= kMinutes) return compute();
   const auto i = static_cast<std::size_t>(minuteOfDay);
   if (!known_[i]) {
@@ -204,7 +205,10 @@ double DayAzimuths::At(int minuteOfDay, int year, int month, int day, double zon
 
 bool MoonUpAtHour(const SolunarState& state, std::string_view text) {
   if (text == kMoonNoEvent || text == kStartOfDay) return false;
+  return MoonUpInHour(state, HourOf(text));
+}
 
+bool MoonUpInHour(const SolunarState& state, int hour) {
   int rise = HourOf(state.MoonRiseText);
   if (IsMoonMarker(state.MoonRiseText)) {
     rise = 0;
@@ -217,7 +221,6 @@ bool MoonUpAtHour(const SolunarState& state, std::string_view text) {
   } else if (state.MoonSetText == kStartOfDay) {
     set = 24;
   }
-  const int hour = HourOf(text);
 
   if (!state.RequireMoonUp) {
     if (!state.SeparateFromKnown) return true;
@@ -228,11 +231,33 @@ bool MoonUpAtHour(const SolunarState& state, std::string_view text) {
   return set < rise && (hour > rise || hour < set);
 }
 
+std::optional<int> ClockMinute(double minute) {
+  // The arithmetic of HoursToText, stopping short of the text.
+  const double hours = minute / 60.0;
+  double hh = std::floor(hours);
+  double mm = RoundHalfEven((hours - hh) * 60.0);
+  if (mm == 60.0) {
+    mm = 0.0;
+    hh += 1.0;
+  }
+  // Only where the text shows the clock as it is (00:00..24:00); elsewhere
+  // the caller goes through the text and its wrapping.
+  if (!(hh >= 0.0 && hh <= 24.0 && mm >= 0.0 && mm <= 59.0) || (hh == 24.0 && mm > 0.0)) {
+    return std::nullopt;
+  }
+  return static_cast<int>(hh) * 60 + static_cast<int>(mm);
+}
+
 double AzimuthSample(SolunarState& state, double minute, int year, int month, int day,
                      double zoneHours, double daylightHours, double longitude, double latitude) {
   // Every sample is taken at the whole minute its clock text shows.
-  const TimeText t = MinuteText(minute);
-  const int minuteOfDay = HourOf(t) * 60 + HourOf(std::string_view(t).substr(3));
+  int minuteOfDay = 0;
+  if (const std::optional<int> clock = ClockMinute(minute)) {
+    minuteOfDay = *clock;
+  } else {
+    const TimeText t = MinuteText(minute);
+    minuteOfDay = HourOf(t) * 60 + HourOf(std::string_view(t).substr(3));
+  }
   return state.azimuths.At(minuteOfDay, year, month, day, zoneHours, daylightHours, longitude,
                            latitude);
 }

@@ -8,6 +8,9 @@
 #include <array>
 #include <string_view>
 
+#include <optional>
+
+#include "astro/moon_position.h"
 #include "astro/moon_state.h"
 #include "astro/time_text.h"
 
@@ -31,7 +34,7 @@ class DayAzimuths {
   };
   static constexpr int kMinutes = 1441;
   Key key_;
-  bool valid_ = false;
+  std::optional<MoonDay> moonDay_;  // for key_; empty until the first sample
   std::array<double, kMinutes> azimuth_{};
   std::array<bool, kMinutes> known_{};
 };
@@ -60,6 +63,13 @@ struct SolunarState : MoonState {
 // Whether a candidate transit time is acceptable under the state's mode.
 // Compares whole hours only; "- - - -" and "00:00" are never acceptable.
 bool MoonUpAtHour(const SolunarState& state, std::string_view text);
+// The same test for a candidate in the given hour that is neither "00:00"
+// nor "- - - -".
+bool MoonUpInHour(const SolunarState& state, int hour);
+
+// The whole minute of the day that HoursToText(minute / 60) shows, without
+// the text; nothing outside 00:00..24:00, where the text wraps the hour.
+std::optional<int> ClockMinute(double minute);
 
 // The moon's azimuth at minute m of the local day, taken at m rounded to a
 // whole minute as HoursToText rounds it.

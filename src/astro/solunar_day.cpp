@@ -9,6 +9,7 @@
 #include "astro/moon_position.h"
 #include "astro/moon_rise_set.h"
 #include "astro/sun.h"
+#include "astro/vector_state.h"
 
 namespace quillmoor::astro {
 
@@ -147,6 +148,7 @@ std::string FormatSelectedDate(int year, int month, int day) {
 }
 
 SolunarDay RefreshSolunarInformation(SolunarState& state, const SolunarInput& in) {
+  ClearUpperVectorState();
   SolunarDay out;
   state.RequireMoonUp = true;
 
@@ -206,6 +208,7 @@ SolunarDay RefreshSolunarInformation(SolunarState& state, const SolunarInput& in
 }
 
 void UpdateLivePositions(SolunarState& state, const SolunarInput& input, SolunarDay& day) {
+  ClearUpperVectorState();
   FillLivePositions(state, input, day);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "astro/time_utils.h"
+#include "astro/vector_state.h"
 
 namespace quillmoor::astro {
 
@@ -163,6 +164,7 @@ SolunarPeriods SolunarPeriodsOfDay(SolunarState& state, const PeriodSettings& se
                                    int month, int day, double zoneHours, double daylightHours,
                                    double longitude, double latitude,
                                    std::string_view dayTransitText) {
+  ClearUpperVectorState();
   SolunarPeriods periods;
   const PeriodDay d{year, month, day, zoneHours, daylightHours, longitude, latitude};
   const double shift = settings.ActivityShiftSteps * 60.0 * 0.5;

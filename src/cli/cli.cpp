@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "cli/day_report.h"
+#include "cli/range_days.h"
 #include "cli/output_format.h"
 #include "output/month_text.h"
 #include "cli/overlay_store.h"
@@ -493,26 +494,23 @@ int runRange(const Options& o, const settings::SettingsStore& store, const CliEn
   const long long first = predict::DaysFromCivil(from.year, from.month, from.day);
   const long long last = predict::DaysFromCivil(to.year, to.month, to.day);
   const bool progress = env.errIsTerminal && last - first > 366;
-  DayReporter reporter(store);
-  Date date = from;
-  for (long long n = first; n <= last; ++n) {
-    const DayReport day = reporter.compute(date.year, date.month, date.day, env.now);
+  // The days are computed on all cores and written in date order.
+  long long n = first;
+  bool failed = false;
+  ForEachDayInOrder(store, first, last, env.now, [&](const DayReport& day) {
     if (!day.errorText.empty()) {
       env.err << "quillmoor-cli: " << day.errorText << '\n';
-      return 1;
+      failed = true;
+      return false;
     }
     writer.add(day);
-    if (++date.day > predict::DaysInMonth(date.month - 1, date.year)) {
-      date.day = 1;
-      if (++date.month > 12) {
-        date.month = 1;
-        ++date.year;
-      }
-    }
     if (progress && ((n - first) % 100 == 0 || n == last)) {
       env.err << "\rrange: " << (n - first + 1) << " / " << (last - first + 1) << " days" << std::flush;
     }
-  }
+    ++n;
+    return true;
+  });
+  if (failed) return 1;
   if (progress) env.err << '\n';
   writer.finish();
   return kExitOk;

@@ -61,14 +61,6 @@ std::string fieldText(const TextField& field, const D& day, const P& periods) {
   return std::to_string(day.CurrentPhase);
 }
 
-astro::PeriodSettings readPeriodSettings(const settings::SettingsStore& store) {
-  astro::PeriodSettings p;
-  p.MajorPeriodSteps = settings::ReadStoredInteger(store, settings::keys::kActivityMajorPeriod);
-  p.MinorPeriodSteps = settings::ReadStoredInteger(store, settings::keys::kActivityMinorPeriod);
-  p.ActivityShiftSteps = settings::ReadStoredInteger(store, settings::keys::kActivityTimeAdjustment);
-  return p;
-}
-
 std::string isoDate(int year, int month, int day) {
   char buf[48];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", year, month, day);
@@ -76,6 +68,14 @@ std::string isoDate(int year, int month, int day) {
 }
 
 }  // namespace
+
+astro::PeriodSettings ReadPeriodSettings(const settings::SettingsStore& store) {
+  astro::PeriodSettings p;
+  p.MajorPeriodSteps = settings::ReadStoredInteger(store, settings::keys::kActivityMajorPeriod);
+  p.MinorPeriodSteps = settings::ReadStoredInteger(store, settings::keys::kActivityMinorPeriod);
+  p.ActivityShiftSteps = settings::ReadStoredInteger(store, settings::keys::kActivityTimeAdjustment);
+  return p;
+}
 
 const std::string& MonthView::categoryName(int day) const {
   return model.categoryNames[static_cast<std::size_t>(model.ratings.category(day))];
@@ -104,7 +104,11 @@ const MonthView& DayReporter::monthOf(int year, int month) {
 }
 
 DayReport DayReporter::compute(int year, int month, int day, const TimeOfDay& time) {
-  const MonthView& view = monthOf(year, month);
+  return ComputeDayReport(monthOf(year, month), periods_, year, month, day, time);
+}
+
+DayReport ComputeDayReport(const MonthView& view, const astro::PeriodSettings& periods, int year, int month,
+                           int day, const TimeOfDay& time) {
   astro::SolunarInput in;
   in.year = year;
   in.month = month;
@@ -127,7 +131,7 @@ DayReport DayReporter::compute(int year, int month, int day, const TimeOfDay& ti
   astro::SolunarState state;
   const astro::SolunarDay d = astro::RefreshSolunarInformation(state, in);
   const astro::SolunarPeriods p =
-      astro::SolunarPeriodsOfDay(state, readPeriodSettings(store_), year, month, day, in.zoneHours,
+      astro::SolunarPeriodsOfDay(state, periods, year, month, day, in.zoneHours,
                                  in.daylightHours, in.longitude, in.latitude, d.MoonTransitTxt);
 
   DayReport r;

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "astro/solunar_periods.h"
 #include "cli/cli.h"
 #include "predict/month_model.h"
 #include "settings/place.h"
@@ -48,14 +49,24 @@ struct DayReport {
 };
 
 // The days of a range, month models kept while the month lasts.
+// The period settings of a range, read once for all its days.
+astro::PeriodSettings ReadPeriodSettings(const settings::SettingsStore& store);
+
+// One day's report from its month's view and the period settings: reads no
+// store, so several days can be computed at once.
+DayReport ComputeDayReport(const MonthView& view, const astro::PeriodSettings& periods, int year, int month,
+                           int day, const TimeOfDay& time);
+
 class DayReporter {
  public:
-  explicit DayReporter(const settings::SettingsStore& store) : store_(store) {}
+  explicit DayReporter(const settings::SettingsStore& store)
+      : store_(store), periods_(ReadPeriodSettings(store)) {}
   DayReport compute(int year, int month, int day, const TimeOfDay& time);
 
  private:
   const MonthView& monthOf(int year, int month);
   const settings::SettingsStore& store_;
+  astro::PeriodSettings periods_;
   std::optional<MonthView> month_;
 };
 

@@ -11,10 +11,12 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,8 +25,11 @@
 #include "settings/value_parse.h"
 #include "ui/about.h"
 #include "ui/calendar_widgets.h"
+#include "ui/categories.h"
 #include "ui/moon_picture.h"
 #include "ui/month_printing.h"
+#include "ui/phases.h"
+#include "ui/report.h"
 
 namespace quillmoor::ui {
 
@@ -367,6 +372,8 @@ void Vantor::buildCentre() {
   typeFont.setBold(true);
   catType_->setFont(typeFont);
   catType_->setGeometry(colX, kWeekdayTop - 12, buttonWidth, 18);
+  // A click on the type, as on a rating name, opens the Phase Categories editor.
+  catType_->installEventFilter(this);
   static constexpr std::array<double, 4> kLegendAges{kAgeFullMoon, kAgeQuarterA, kAgeNewMoon,
                                                      kAgeQuarterB};
   static constexpr std::array<const char*, 4> kSwatchNames{"HighColor", "MediumColor", "LowColor",
@@ -398,8 +405,6 @@ void Vantor::buildCentre() {
     auto* name = new QLabel(centre);
     name->setObjectName(QStringLiteral("CatName_%1").arg(i));
     name->setGeometry(colX + 62, y + 4, kColumnWidth - 70, 18);
-    // The click that opens the Phase Categories editor comes with that
-    // editor; the invitation is already the name's.
     setHover(name, [this] { setStatusText(QStringLiteral("Click to Change Category")); });
     catName_[u] = name;
   }
@@ -437,6 +442,9 @@ void Vantor::buildMenus() {
   categoriesCtl_->setObjectName(QStringLiteral("CategoriesCtl"));
   phaseSettingsCtl_ = setup->addAction(QStringLiteral("Phase S&ettings"));
   phaseSettingsCtl_->setObjectName(QStringLiteral("PhaseSettingsCtl"));
+  connect(reportCtl_, &QAction::triggered, this, &Vantor::openReportHeadings);
+  connect(categoriesCtl_, &QAction::triggered, this, &Vantor::openPhaseCategories);
+  connect(phaseSettingsCtl_, &QAction::triggered, this, &Vantor::openPhaseSettings);
 
   QMenu* help = bar->addMenu(QStringLiteral("Help"));
   help->setObjectName(QStringLiteral("HelpMenu"));
@@ -470,9 +478,7 @@ void Vantor::buildMenus() {
 
   // The windows behind these items are built separately; until they
   // exist the items stay greyed out rather than doing nothing.
-  for (QAction* pending : {openSettingsCtl_, saveSettingsCtl_,
-                           reportCtl_, categoriesCtl_,
-                           phaseSettingsCtl_, setupCtl_}) {
+  for (QAction* pending : {openSettingsCtl_, saveSettingsCtl_, setupCtl_}) {
     pending->setEnabled(false);
   }
 }
@@ -633,11 +639,10 @@ void Vantor::askInstallQuestions() {
 
 void Vantor::applyGradientMode() {
   // The printed month, Phase Settings and Phase Categories are greyed out
-  // in gradient mode. None of their windows exists yet, so they stay
-  // greyed out either way; `built` is where each one is switched on.
+  // in gradient mode; `built` is where each one was switched on.
   constexpr bool printBuilt = true;
-  constexpr bool phaseSettingsBuilt = false;
-  constexpr bool categoriesBuilt = false;
+  constexpr bool phaseSettingsBuilt = true;
+  constexpr bool categoriesBuilt = true;
   printCmd_->setEnabled(printBuilt && !gradientMode_);
   printCtl_->setEnabled(printBuilt && !gradientMode_);
   phaseSettingsCtl_->setEnabled(phaseSettingsBuilt && !gradientMode_);
@@ -875,7 +880,62 @@ void Vantor::changeCategoryColor(predict::RatingCategory category) {
   if (result.changed) {
     setSwatch(category, colors.of(category));
     Display_Click();
+    Q_EMIT categoryColorsChanged();
   }
+}
+
+QColor Vantor::swatchColor(predict::RatingCategory category) const {
+  return swatch_[static_cast<std::size_t>(category)]->color();
+}
+
+void Vantor::showCategories(const QString& type, const std::array<QString, 4>& names) {
+  categoryType_ = type;
+  catType_->setText(type);
+  for (std::size_t i = 0; i < 4; ++i) {
+    categoryNames_[i] = names[i];
+    catName_[i]->setText(names[i]);
+  }
+  setWindowTitle(kProduct + QStringLiteral(" - ") + type);
+  setGradientMode(predict::GradientMode(ss(type)));
+}
+
+void Vantor::showStoredCategories() {
+  std::array<QString, 4> names;
+  for (std::size_t i = 0; i < 4; ++i) {
+    names[i] = qs(store_.read(keys::kCategoryNames[i]));
+  }
+  showCategories(qs(store_.read(keys::kCategoryType)), names);
+}
+
+void Vantor::setGradientMode(bool on) {
+  gradientMode_ = on;
+  applyGradientMode();
+}
+
+// Each editor is built once and loaded again every time it opens; an
+// editor already on screen is only brought to the front.
+void Vantor::openPhaseSettings() {
+  if (phases_ == nullptr) {
+    phases_ = new Phases(*this, store_, platform_);
+    setOwnedWindow(OwnedWindow::PhaseSettings, phases_);
+  }
+  phases_->loadAndShow();
+}
+
+void Vantor::openPhaseCategories() {
+  if (categories_ == nullptr) {
+    categories_ = new Categories(*this, store_, platform_);
+    setOwnedWindow(OwnedWindow::PhaseCategories, categories_);
+  }
+  categories_->loadAndShow();
+}
+
+void Vantor::openReportHeadings() {
+  if (report_ == nullptr) {
+    report_ = new Report(*this, store_, platform_);
+    setOwnedWindow(OwnedWindow::ReportHeadings, report_);
+  }
+  report_->loadAndShow();
 }
 
 void Vantor::StatusBar_PanelClick(const QString& key) {
@@ -1021,6 +1081,13 @@ bool Vantor::eventFilter(QObject* watched, QEvent* event) {
                                                        : QAbstractSlider::SliderSingleStepSub);
       return true;
     }
+  }
+  if (event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      (watched == catType_ ||
+       std::find(catName_.begin(), catName_.end(), watched) != catName_.end())) {
+    openPhaseCategories();
+    return true;
   }
   if (event->type() == QEvent::MouseMove && watched == centralWidget()) {
     hoverBackground();

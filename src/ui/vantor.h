@@ -28,9 +28,12 @@ class QScrollBar;
 namespace quillmoor::ui {
 
 class About;
+class Categories;
 class ColorPatch;
 class DayNumber;
 class MoonPicture;
+class Phases;
+class Report;
 class StatusPanel;
 
 // Fixed paths of the outside programs, as on a Linux installation.
@@ -105,6 +108,23 @@ class Vantor : public QMainWindow {
   void DayofMonth_Click(int cell);
   void PredictedDay_Click(int cell);
 
+  // The colour of a rating's swatch, for the windows that show it.
+  QColor swatchColor(predict::RatingCategory category) const;
+  // The category type shown in the legend.
+  const QString& categoryType() const { return categoryType_; }
+  // Shows a category type and rating names in the legend and the title,
+  // and sets gradient mode from the type (with the items it greys out).
+  void showCategories(const QString& type, const std::array<QString, 4>& names);
+  // The same from the store, with the main window's defaults.
+  void showStoredCategories();
+  // Gradient mode and the items it greys out, as the Phase Categories
+  // editor finds it on opening.
+  void setGradientMode(bool on);
+  // The editors, opened the same way by the menus and the setup guide.
+  void openPhaseSettings();
+  void openPhaseCategories();
+  void openReportHeadings();
+
  Q_SIGNALS:
   // Emitted after every recomputation of the month.
   void monthRecomputed();
@@ -119,6 +139,8 @@ class Vantor : public QMainWindow {
   // a confirmed tide station).
   void timeZoneRequested();
   void locationRequested();
+  // A rating colour changed: windows showing the swatches take it.
+  void categoryColorsChanged();
   // The setup-guide timer expired with the setup guide flag "Y".
   void setupGuideRequested();
   // The program must end with this exit code (shutdown, or the fatal
@@ -232,6 +254,9 @@ class Vantor : public QMainWindow {
   QAction* aboutCtl_ = nullptr;
 
   QPointer<About> about_;
+  QPointer<Phases> phases_;
+  QPointer<Categories> categories_;
+  QPointer<Report> report_;
   std::array<QPointer<QWidget>, static_cast<std::size_t>(OwnedWindow::Count)> owned_{};
   std::vector<std::pair<QObject*, std::function<void()>>> hovers_;
 };

@@ -11,7 +11,8 @@
 // EFFECT.png clicks that day and the effect button and saves the Solunar
 // Effect window. --zone ZONE.png and --location LOCATION.png save the Time
 // Zone and Location windows; with --place NAME the Location window shows
-// that entry of its list chosen.
+// that entry of its list chosen. --phases FILE.png, --categories FILE.png
+// and --report FILE.png open those editors from the Setup menu and save them.
 #include <QApplication>
 #include <QComboBox>
 #include <clocale>
@@ -21,12 +22,16 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
+#include "ui/categories.h"
 #include "ui/location.h"
 #include "ui/lunar_info.h"
+#include "ui/phases.h"
 #include "ui/platform.h"
+#include "ui/report.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
 #include "ui/zone.h"
@@ -97,7 +102,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr,
                  "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] "
                  "[--drawn-at] [--info DAY INFO.png] [--effect DAY EFFECT.png] [--zone ZONE.png] "
-                 "[--location LOCATION.png [--place NAME]]\n");
+                 "[--location LOCATION.png [--place NAME]] "
+                 "[--phases FILE.png] [--categories FILE.png] [--report FILE.png]\n");
     return 2;
   }
   bool okYear = false;
@@ -130,6 +136,23 @@ int main(int argc, char* argv[]) {
       return 2;
     }
     effectOutput = args[at + 2];
+  }
+  // The editors to draw, each with its output file.
+  struct EditorPicture {
+    QString option;
+    QString output;
+  };
+  std::vector<EditorPicture> editors;
+  for (const char* option : {"--phases", "--categories", "--report"}) {
+    const qsizetype at = args.indexOf(QLatin1String(option));
+    if (at < 0) {
+      continue;
+    }
+    if (at + 1 >= args.size() || args[at + 1].startsWith(QStringLiteral("--"))) {
+      std::fprintf(stderr, "quillmoor-render: %s takes an output file\n", option);
+      return 2;
+    }
+    editors.push_back({QLatin1String(option), args[at + 1]});
   }
 
   settings::MemoryStore store;
@@ -243,6 +266,25 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(locationOutput));
       return 1;
     }
+  }
+  for (const EditorPicture& editor : editors) {
+    QWidget* window = nullptr;
+    if (editor.option == QStringLiteral("--phases")) {
+      vantor.openPhaseSettings();
+      window = vantor.findChild<ui::Phases*>();
+    } else if (editor.option == QStringLiteral("--categories")) {
+      vantor.openPhaseCategories();
+      window = vantor.findChild<ui::Categories*>();
+    } else {
+      vantor.openReportHeadings();
+      window = vantor.findChild<ui::Report*>();
+    }
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (window == nullptr || !window->grab().save(editor.output, "PNG")) {
+      std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(editor.output));
+      return 1;
+    }
+    window->hide();
   }
   return 0;
 }
