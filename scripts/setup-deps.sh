@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake make pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev clang libclang-rt-14-dev python3 python3-icalendar fonts-dejavu-core
-          poppler-utils)
+          poppler-utils xvfb openbox xdotool wmctrl x11-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -48,7 +48,8 @@ const char* const kMainHelp =
     "  phase-table            every principal-phase record, 1999 to 2100, in UT\n"
     "  tides YYYY-MM-DD       the day's tide events from the tide program\n"
     "\n"
-    "Run 'quillmoor-cli COMMAND --help' for the options of a command.\n"
+    "Run 'quillmoor-cli COMMAND --help' for the options of a command, and\n"
+    "'quillmoor-cli --version' for the version.\n"
     "Settings come from your Quillmoor settings (never changed); these options\n"
     "override them for one run:\n";
 
@@ -71,7 +72,7 @@ std::string commandHelp(const std::string& command) {
   if (command == "month") {
     s << "Usage: quillmoor-cli month YYYY-MM [--format text|json|log|page] [OPTIONS]\n\n"
          "The month's phase slots as the phase strip shows them, and one line per\n"
-         "day with weekday, day, rating letter, category name and moon age.\n"
+         "day with weekday, day, category name and moon age.\n"
          "'log' writes the month log exactly as File > Save does (CRLF line ends),\n"
          "'page' the lines of the printed month.\n\n"
          "Options:\n  --format text|json|log|page  output form (default text)\n"
@@ -115,6 +116,7 @@ struct Options {
   std::map<std::string, std::string> values;
   std::set<std::string> flags;
   bool help = false;
+  bool version = false;
 };
 
 const std::set<std::string> kValueOptions{"--place",       "--format",      "--time",        "--lat",
@@ -136,6 +138,12 @@ Options parseArguments(const std::vector<std::string>& args) {
   Options o;
   if (args.empty()) throw UsageError("missing command (try --help)");
   o.command = args[0];
+  if (o.command == "--version") {
+    if (args.size() > 1) throw UsageError("unexpected argument '" + args[1] + "'");
+    o.version = true;
+    o.command.clear();
+    return o;
+  }
   if (o.command == "--help" || o.command == "-h" || o.command == "help") {
     o.help = true;
     o.command.clear();
@@ -364,16 +372,21 @@ void expectPositional(const Options& o, std::size_t count, const char* what) {
 std::string formatOption(const Options& o, std::initializer_list<const char*> allowed) {
   if (!o.values.count("--format")) return *allowed.begin();
   const std::string& f = o.values.at("--format");
+  std::string choices;
   for (const char* a : allowed) {
     if (f == a) return f;
+    if (!choices.empty()) choices.append(allowed.size() > 2 ? ", " : " ");
+    if (a == *std::prev(allowed.end())) choices.append("or ");
+    choices.append(a);
   }
-  throw UsageError("bad --format '" + f + "'");
+  throw UsageError("bad --format '" + f + "' (expected " + choices + ")");
 }
 
 std::string pad(std::string s, std::size_t width) {
   if (s.size() < width) s.append(width - s.size(), ' ');
   return s;
 }
+
 
 int runMonth(const Options& o, const settings::SettingsStore& store, std::ostream& out) {
   expectPositional(o, 1, "month YYYY-MM");
@@ -396,6 +409,8 @@ int runMonth(const Options& o, const settings::SettingsStore& store, std::ostrea
   if (format == "json") {
     JsonWriter json(out);
     json.beginObject();
+    json.key("request");
+    WriteJsonRequest(json, store, {{"year", std::to_string(d.year)}, {"month", std::to_string(d.month)}});
     json.key("slots");
     json.beginArray();
     for (const auto& slot : m.phases.slots) {
@@ -430,14 +445,17 @@ int runMonth(const Options& o, const settings::SettingsStore& store, std::ostrea
     if (slot.name.empty()) continue;
     out << "  " << pad(slot.name, 24) << slot.day << "  " << slot.time << "  " << slot.timingMark << '\n';
   }
-  out << "\nDay      Rating  Category              Age\n";
+  // Each day's category by its name (the letters B, G and F name the
+  // ratings, not the user's names); the columns as wide as the names.
+  std::size_t nameWidth = std::string("Category").size();
+  for (const std::string& name : m.categoryNames) nameWidth = std::max(nameWidth, name.size());
+  nameWidth += 2;
+  out << '\n' << pad("Day", 8) << pad("Category", nameWidth) << "Age\n";
   for (int day = 1; day <= m.daysInMonth; ++day) {
     const int weekday = (m.firstCell - 1 + day - 1) % 7;
     char dayText[16];
-    std::snprintf(dayText, sizeof dayText, "%2d", day);
-    const std::string letter = m.ratings.text(day);
-    out << kWeekdays[weekday] << ' ' << dayText << "   " << pad(letter.empty() ? "-" : letter, 8)
-        << pad(view.categoryName(day), 20) << ' ' << m.dayCell(day).moonAge << '\n';
+    std::snprintf(dayText, sizeof dayText, "%s %2d", kWeekdays[weekday], day);
+    out << pad(dayText, 8) << pad(view.categoryName(day), nameWidth) << m.dayCell(day).moonAge << '\n';
   }
   return kExitOk;
 }
@@ -481,6 +499,8 @@ int runDay(const Options& o, const settings::SettingsStore& store, const TimeOfD
     return 1;
   }
   for (const auto& [label, value] : r.labelled()) out << pad(label + ":", 26) << value << '\n';
+  out << "Periods run \"from - to\" within the day; \"from < to\" began the day before,\n"
+         "\"from > to\" ends the next day.\n";
   return kExitOk;
 }
 
@@ -490,7 +510,7 @@ int runRange(const Options& o, const settings::SettingsStore& store, const CliEn
   const Date to = parseDate(o.positional[1], "TO date");
   if (to < from) throw UsageError("FROM '" + o.positional[0] + "' is after TO '" + o.positional[1] + "'");
   const std::string format = formatOption(o, {"csv", "json", "ics"});
-  RangeWriter writer(env.out, format, store, env.utcStamp);
+  RangeWriter writer(env.out, format, store, env.utcStamp, {{"from", o.positional[0]}, {"to", o.positional[1]}});
   const long long first = predict::DaysFromCivil(from.year, from.month, from.day);
   const long long last = predict::DaysFromCivil(to.year, to.month, to.day);
   const bool progress = env.errIsTerminal && last - first > 366;
@@ -560,6 +580,10 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env) { re
 int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, const std::string& locationList) {
   try {
     const Options o = parseArguments(args);
+    if (o.version) {
+      env.out << "quillmoor-cli " << QUILLMOOR_VERSION << '\n';
+      return kExitOk;
+    }
     if (o.help) {
       if (o.command.empty()) {
         env.out << kMainHelp << kPlaceHelp;

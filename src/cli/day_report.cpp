@@ -96,6 +96,35 @@ const std::string& DayReport::text(const std::string& label) const {
   return kNone;
 }
 
+// What was asked, with the settings in force, at the head of a JSON answer.
+void WriteJsonRequest(JsonWriter& json, const settings::SettingsStore& store,
+                  const std::vector<std::pair<std::string, std::string>>& asked) {
+  const settings::LocationSetting place = settings::ReadLocation(store);
+  const settings::TimeZoneSetting zone = settings::ReadTimeZone(store);
+  char zoneText[16];
+  std::snprintf(zoneText, sizeof zoneText, "%c%02d:%02d", zone.sign == "-" ? '-' : '+', zone.hours,
+                zone.minutes);
+  json.beginObject();
+  for (const auto& [key, value] : asked) {
+    if (key == "year" || key == "month") {
+      json.field(key, std::stoi(value));
+    } else {
+      json.field(key, value);
+    }
+  }
+  json.key("latitude");
+  json.number(place.latitude);
+  json.key("longitude");
+  json.number(place.longitude);
+  json.field("zone", std::string(zoneText));
+  json.key("daylightSaving");
+  json.boolean(zone.daylightSaving != 0);
+  json.field("hemisphere", std::string(1, place.northern() ? 'N' : 'S'));
+  json.field("timing", store.read(settings::keys::kPhaseTiming) == "N" ? "N" : "Y");
+  json.field("location", place.name);
+  json.endObject();
+}
+
 const MonthView& DayReporter::monthOf(int year, int month) {
   if (!month_ || month_->model.year != year || month_->model.monthIndex != month - 1) {
     month_ = ComputeMonthView(store_, month - 1, year);
@@ -147,7 +176,15 @@ DayReport ComputeDayReport(const MonthView& view, const astro::PeriodSettings& p
 std::vector<std::pair<std::string, std::string>> DayReport::labelled() const {
   std::vector<std::pair<std::string, std::string>> out;
   for (std::size_t i = 0; i < texts.size() && i < std::size(kDayFields); ++i) {
-    out.emplace_back(kDayFields[i].label, texts[i].second);
+    const auto& [key, text] = texts[i];
+    // The picture's index means nothing on a terminal; the phase says it.
+    if (key == "moonPicture") continue;
+    // The window's "Age 15 days" after the label "Moon age".
+    if (key == "moonAgeText" && text.rfind("Age ", 0) == 0) {
+      out.emplace_back(kDayFields[i].label, text.substr(4));
+      continue;
+    }
+    out.emplace_back(kDayFields[i].label, text);
   }
   return out;
 }
@@ -198,7 +235,7 @@ std::string icsLocal(const std::string& isoDay, long long dayShift, int minutes)
 }  // namespace
 
 RangeWriter::RangeWriter(std::ostream& out, std::string format, const settings::SettingsStore& store,
-                         std::string utcStamp)
+                         std::string utcStamp, const std::vector<std::pair<std::string, std::string>>& asked)
     : out_(out),
       format_(std::move(format)),
       zone_(settings::ReadTimeZone(store)),
@@ -208,7 +245,10 @@ RangeWriter::RangeWriter(std::ostream& out, std::string format, const settings::
     for (std::size_t i = 0; i < keys.size(); ++i) out_ << (i ? "," : "") << keys[i];
     out_ << "\r\n";
   } else if (format_ == "json") {
-    out_ << "[";
+    out_ << "{\"request\":";
+    JsonWriter json(out_);
+    WriteJsonRequest(json, store, asked);
+    out_ << ",\n\"days\":[";
   } else {
     // A parameter value may not hold an unquoted colon, so the zone id is
     // built from the compact offset.
@@ -285,7 +325,7 @@ void RangeWriter::addIcsEvents(const DayReport& day) {
 
 void RangeWriter::finish() {
   if (format_ == "json") {
-    out_ << (first_ ? "]\n" : "\n]\n");
+    out_ << (first_ ? "]}\n" : "\n]}\n");
   } else if (format_ == "ics") {
     out_ << "END:VCALENDAR\r\n";
   }

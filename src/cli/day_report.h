@@ -74,10 +74,18 @@ class DayReporter {
 // date, rating, category and moon age, the rest label the texts.
 const std::vector<std::string>& RangeKeys();
 
+// The request object at the head of a JSON answer: what was asked (the
+// `asked` pairs; "year" and "month" as numbers) and the place, zone,
+// hemisphere and timing in force.
+class JsonWriter;
+void WriteJsonRequest(JsonWriter& json, const settings::SettingsStore& store,
+                      const std::vector<std::pair<std::string, std::string>>& asked);
+
 class RangeWriter {
  public:
+  // JSON output is an object: the request, then the days.
   RangeWriter(std::ostream& out, std::string format, const settings::SettingsStore& store,
-              std::string utcStamp);
+              std::string utcStamp, const std::vector<std::pair<std::string, std::string>>& asked = {});
   void add(const DayReport& day);
   void finish();
 

@@ -1,5 +1,8 @@
 #include "cli/output_format.h"
 
+#include <charconv>
+#include <cmath>
+
 #include <cstdio>
 
 namespace quillmoor::cli {
@@ -40,6 +43,20 @@ void JsonWriter::value(std::string_view text) {
 void JsonWriter::value(long long number) {
   separate();
   out_ << number;
+}
+
+void JsonWriter::number(double x) {
+  separate();
+  // The shortest text that reads back as the same number.
+  char buf[32];
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, x);
+  out_ << (ec == std::errc() && std::isfinite(x) ? std::string_view(buf, static_cast<std::size_t>(end - buf))
+                                                 : std::string_view("null"));
+}
+
+void JsonWriter::boolean(bool b) {
+  separate();
+  out_ << (b ? "true" : "false");
 }
 
 std::string JsonEscape(std::string_view text) {

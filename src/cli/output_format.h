@@ -20,6 +20,8 @@ class JsonWriter {
   void key(std::string_view name);
   void value(std::string_view text);
   void value(long long number);
+  void number(double x);  // null when not finite
+  void boolean(bool b);
   void field(std::string_view name, std::string_view text) { key(name); value(text); }
   void field(std::string_view name, const std::string& text) { key(name); value(std::string_view(text)); }
   void field(std::string_view name, const char* text) { key(name); value(std::string_view(text)); }

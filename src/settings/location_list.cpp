@@ -231,8 +231,8 @@ std::string EntryZoneText(const EntryZone& zone) {
 
 EntryDisplay DescribeEntry(const ListEntry& entry) {
   EntryDisplay d;
-  const double lat = entry.latitude;
-  const double lon = entry.longitude;
+  const double lat = static_cast<double>(entry.latitude);
+  const double lon = static_cast<double>(entry.longitude);
   // The list holds single-precision degrees; shown with the four decimals
   // the file carries.
   const auto magnitude = [](double v) {

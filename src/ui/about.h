@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class QPushButton;
 
@@ -12,6 +13,8 @@ class About : public QDialog {
   Q_OBJECT
  public:
   explicit About(QWidget* parent = nullptr);
+  // The credits shown, one line (or two) per thing shipped or used.
+  static const QStringList& credits();
   QPushButton* okButton() const { return ok_; }
   // Places the window in the middle of the screen the main window is on.
   void centreOnScreen();

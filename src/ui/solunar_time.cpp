@@ -140,13 +140,20 @@ void SolunarTime::showValues() {
   mins_->setText(QStringLiteral("%1").arg(minutes_, 2, 10, QLatin1Char('0')));
 }
 
+void SolunarTime::setVisible(bool visible) {
+  // Opening: the stored place, taken before the box appears.
+  if (visible && !open_) {
+    placement_.restore(*this);
+  }
+  QWidget::setVisible(visible);
+}
+
 void SolunarTime::showEvent(QShowEvent* event) {
   if (!open_) {
     // Opening: the stored place, an empty hint line, and the clock's hour
     // and minute as the starting point. Later repaints keep the user's
     // choice.
     open_ = true;
-    placement_.restore(*this);
     const QTime now = platform_.clock.now().time();
     hours_ = now.hour();
     minutes_ = now.minute();

@@ -42,8 +42,11 @@ constexpr int kArrowMs = 500;
 constexpr int kSecondMs = 1000;
 
 const QString kProduct = QStringLiteral("Quillmoor");
-const QString kLegendText =
-    QStringLiteral("**** Always above - - - -  No Rise or Set ____  Always below");
+// "**** Always above - - - -  No Rise or Set ____  Always below", one
+// entry a line: the narrow legend never wraps inside an entry.
+QString legendText() {
+  return QStringLiteral("**** Always above\n- - - -  No Rise or Set\n____  Always below");
+}
 
 // &H00FFC0C0& and &H00404040& are blue-green-red; as red-green-blue they
 // are #C0C0FF and #404040.
@@ -388,7 +391,7 @@ void SunMoonInfo::buildWindow() {
                        Qt::AlignLeft | Qt::AlignTop);
   twlightInfo_->setWordWrap(true);
   twlightInfo_->hide();
-  labelLegend_ = label(this, QStringLiteral("LabelLegend"), kLegendText, hintPlace,
+  labelLegend_ = label(this, QStringLiteral("LabelLegend"), legendText(), hintPlace,
                        Qt::AlignLeft | Qt::AlignVCenter);
   labelLegend_->setWordWrap(true);
   labelLegend_->hide();
@@ -704,11 +707,16 @@ bool SunMoonInfo::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void SunMoonInfo::showEvent(QShowEvent* event) {
-  if (!loaded_) {
+void SunMoonInfo::setVisible(bool visible) {
+  // Loading: the stored place, taken before the window appears.
+  if (visible && !loaded_) {
     loaded_ = true;
     placement_.restore(*this);
   }
+  QWidget::setVisible(visible);
+}
+
+void SunMoonInfo::showEvent(QShowEvent* event) {
   sunInfoUpdate_.start();
   QWidget::showEvent(event);
 }

@@ -245,9 +245,13 @@ void Vantor::buildCentre() {
 
     auto* mark = new QLabel(centre);
     mark->setObjectName(QStringLiteral("PhaseMark_") + n);
-    mark->setFont(smallFont);
+    // Bold and as large as the row between the day and the month allows.
+    QFont markFont = font();
+    markFont.setPixelSize(14);
+    markFont.setBold(true);
+    mark->setFont(markFont);
     mark->setAlignment(Qt::AlignCenter);
-    mark->setGeometry(x, kStripTop + 61, kSlotWidth, 12);
+    mark->setGeometry(x, kStripTop + 60, kSlotWidth, 14);
     phaseMark_[u] = mark;
 
     setHover(picture, [this, j] { hoverPhaseSlot(j); });
@@ -490,9 +494,20 @@ void Vantor::buildStatusBar() {
   static constexpr std::array<const char*, 6> kTips{
       "Status Bar", "Click to change Location", "Click to change Moon Phase Timing",
       "Click to change Hemisphere", "Click to change Time Zone", "Get Weather Forecast"};
-  // Panels 2 and 5 about three times panels 3 and 4; the weather panel
-  // the narrowest.
-  static constexpr std::array<int, 6> kWidths{0, 62, 28, 24, 70, 22};
+  // Small type and panels as wide as their longest texts (a location
+  // abbreviation, "< >", "N", "gmtd+10:00"), so that panel 1 keeps room
+  // for its longest messages at the calendar's width: panels 2 and 5 come
+  // out about three times panels 3 and 4, the weather panel the narrowest.
+  QFont panelFont = bar->font();
+  panelFont.setPixelSize(9);
+  bar->setFont(panelFont);
+  const QFontMetrics metrics(panelFont);
+  const auto fit = [&metrics](const char* text) {
+    return metrics.horizontalAdvance(QString::fromLatin1(text)) + 5;
+  };
+  const int hemisphereWidth = fit("NN");
+  const std::array<int, 6> widths{0, fit("Sydney"), fit("<X>"), hemisphereWidth, fit("gmtd+10:00"),
+                                  hemisphereWidth - 4};
   for (std::size_t i = 0; i < 6; ++i) {
     auto* panel = new StatusPanel(QString::fromLatin1(kKeys[i]), bar);
     panel->setObjectName(QStringLiteral("Panel_%1").arg(i + 1));
@@ -502,7 +517,7 @@ void Vantor::buildStatusBar() {
       panel->setMinimumWidth(20);
       bar->addWidget(panel, 1);
     } else {
-      panel->setFixedWidth(kWidths[i]);
+      panel->setFixedWidth(widths[i]);
       bar->addWidget(panel, 0);
     }
     connect(panel, &StatusPanel::clicked, this, &Vantor::StatusBar_PanelClick);
@@ -510,10 +525,21 @@ void Vantor::buildStatusBar() {
   }
   panel_[2]->setText(QStringLiteral("<X>"));
   panel_[5]->setWeatherPicture(true);
-  // Room for the longest zone text, "gmtd+10:00", in the user's font.
-  const QFontMetrics metrics(panel_[4]->font());
-  panel_[4]->setFixedWidth(
-      std::max(kWidths[4], metrics.horizontalAdvance(QStringLiteral("gmtd+10:00")) + 12));
+}
+
+void Vantor::setVisible(bool visible) {
+  if (visible && !loaded_) {
+    // The fixed width and the stored place, before the window system
+    // sees the window: a window resized or moved after it was created
+    // gets its inner corner put at the place.
+    setMinimumWidth(kCalendarWidth);
+    setMaximumWidth(kFullWidth);
+    layout()->activate();
+    setFixedHeight(sizeHint().height());
+    resize(kCalendarWidth, height());
+    placement_.restore(*this);
+  }
+  QMainWindow::setVisible(visible);
 }
 
 void Vantor::showEvent(QShowEvent* event) {
@@ -530,13 +556,7 @@ void Vantor::Form_Load() {
   year_ = today.year();
   // 2. The help page beside the program.
   helpAddress_ = platform_.programFolder + QStringLiteral("/index.html");
-  // 3. The fixed width, then the position.
-  setMinimumWidth(kCalendarWidth);
-  setMaximumWidth(kFullWidth);
-  layout()->activate();
-  setFixedHeight(sizeHint().height());
-  resize(kCalendarWidth, height());
-  placement_.restore(*this);
+  // 3. Size and position were set just before showing (setVisible).
   store_.save(keys::kVantorWidth, QString::number(kVantorWidthTwips).toStdString());
   // 4. Category type and gradient mode.
   categoryType_ = qs(store_.read(keys::kCategoryType));

@@ -48,56 +48,39 @@ QPoint PlaceOnScreen(QPoint corner, QSize size, int defaultInsetPixels) {
   return primary->availableGeometry().topLeft() + QPoint(defaultInsetPixels, defaultInsetPixels);
 }
 
-// Before a window is first mapped its frame is unknown, and a window
-// manager may put the inner corner where the outer one was asked for, or
-// push a window whose inner corner left no room for the title bar. Once
-// the window is on screen with its frame, this moves the outer corner to
-// where it belongs: a few tries at most, then it leaves the window to the
-// user.
-class WindowPlacement::FrameWatch : public QObject {
+// Keeps the frame the window manager last gave the window (the distance
+// from the outer to the inner corner), which the widget itself may not
+// know again until the window is on screen.
+class WindowPlacement::FrameKeeper : public QObject {
  public:
-  FrameWatch(QWidget& window, QPoint corner) : QObject(&window), window_(window), corner_(corner) {
+  explicit FrameKeeper(QWidget& window) : QObject(&window), window_(window) {
     window.installEventFilter(this);
-    window.windowHandle()->installEventFilter(this);
+  }
+
+  QPoint margins() const { return margins_; }
+
+  void look() {
+    const QWindow* handle = window_.windowHandle();
+    if (handle != nullptr && handle->isExposed()) {
+      const QPoint margins = handle->geometry().topLeft() - handle->frameGeometry().topLeft();
+      if (!margins.isNull()) {
+        margins_ = margins;
+      }
+    }
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool relevant = (watched == window_.windowHandle() && event->type() == QEvent::Expose) ||
-                          (watched == &window_ && event->type() == QEvent::Move);
-    if (relevant && window_.windowHandle() != nullptr && window_.windowHandle()->isExposed()) {
-      check();
+    if (watched == &window_ && (event->type() == QEvent::Move || event->type() == QEvent::Hide ||
+                                event->type() == QEvent::Close)) {
+      look();
     }
     return false;
   }
 
  private:
-  void check() {
-    const QRect frame = window_.frameGeometry();
-    const bool framed = frame != window_.geometry();
-    if (frame.topLeft() == corner_ || tries_ >= kTries) {
-      finish();
-    } else if (framed) {
-      ++tries_;
-      window_.move(corner_);
-    } else if (window_.pos() == corner_) {
-      // Exposed without a frame so far: nothing to correct unless one comes.
-      ++tries_;
-    }
-  }
-
-  void finish() {
-    window_.removeEventFilter(this);
-    if (window_.windowHandle() != nullptr) {
-      window_.windowHandle()->removeEventFilter(this);
-    }
-    deleteLater();
-  }
-
-  static constexpr int kTries = 3;
   QWidget& window_;
-  QPoint corner_;
-  int tries_ = 0;
+  QPoint margins_;
 };
 
 WindowPlacement::WindowPlacement(settings::SettingsStore& store, const settings::keys::WindowKeys& keys)
@@ -127,21 +110,43 @@ void WindowPlacement::restore(QWidget& window) {
     leftText_ = twipsText(corner_.x());
   }
   restored_ = true;
-  // QWidget::move() places the outer corner of a window (before the
-  // native window exists, and once its frame is known).
-  window.move(corner_);
-  if (window.windowHandle() == nullptr) {
-    // The watch needs the native window; showing would create it anyway.
-    window.winId();
+  if (keeper_ == nullptr) {
+    keeper_ = new FrameKeeper(window);
   }
-  if (!window.windowHandle()->isExposed()) {
-    delete watch_.data();
-    watch_ = new FrameWatch(window, corner_);
+  FrameKeeper* const keeper = keeper_.data();
+  if (!window.testAttribute(Qt::WA_WState_Created)) {
+    // Before the native window exists Qt takes the position as the outer
+    // corner and asks the window manager to keep it so (X11: north-west
+    // gravity).
+    window.move(corner_);
+    return;
   }
+  // Shown before: the window manager places the inner corner where it is
+  // asked to, and move() adds the frame the widget believes in, which
+  // may be none while it is hidden. Ask for the inner corner the frame
+  // last seen puts inside the stored outer one.
+  QPoint margins;
+  if (keeper != nullptr) {
+    keeper->look();
+    margins = keeper->margins();
+  }
+  if (margins.isNull()) {
+    // Never on screen yet (restored in showEvent): the window manager
+    // frames it as it framed the window that owns it.
+    const QWidget* owner = window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+    const QWindow* ownerHandle = owner != nullptr ? owner->windowHandle() : nullptr;
+    if (ownerHandle != nullptr && ownerHandle->isExposed()) {
+      margins = ownerHandle->geometry().topLeft() - ownerHandle->frameGeometry().topLeft();
+    }
+  }
+  const QPoint believed = window.geometry().topLeft() - window.pos();
+  window.move(corner_ + margins - believed);
 }
 
 void WindowPlacement::store(const QWidget& window) {
-  const QPoint now = window.frameGeometry().topLeft();
+  const QPoint now = window.windowHandle() != nullptr && window.windowHandle()->isExposed()
+                         ? window.windowHandle()->frameGeometry().topLeft()
+                         : window.frameGeometry().topLeft();
   if (restored_ && now == corner_) {
     store_.save(keys_.top, topText_.toStdString());
     store_.save(keys_.left, leftText_.toStdString());

@@ -13,10 +13,20 @@
 //   class Zone : public QWidget {
 //     WindowPlacement placement_{store, settings::keys::kZonePosition};
 //   };
-//   // when the window loads (before show() or in showEvent):
-//   placement_.restore(*this);
+//   // Restore BEFORE the window is shown (X11 window managers put the
+//   // inner corner at the place when a shown window is moved or resized
+//   // before it appears), and set the window's size before it too:
+//   void Zone::setVisible(bool visible) {
+//     if (visible && !isVisible()) placement_.restore(*this);
+//     QWidget::setVisible(visible);
+//   }
 //   // where the window stores its position (OK, Close, ...):
 //   placement_.store(*this);
+//
+// A window shown again after it was hidden is placed with the frame the
+// window manager gave it the time before. A window restored in its
+// showEvent (already created, not yet on screen) is placed with the frame
+// of the window that owns it, the best guess there is at that point.
 //
 // Closing from the title bar. The window manager's close button (and
 // Alt+F4) must do what the window's own button does: Cancel in an editor,
@@ -57,15 +67,13 @@ class WindowPlacement {
   WindowPlacement& operator=(const WindowPlacement&) = delete;
 
   // Reads the stored place and moves the window's outer corner there.
+  // Call it just before the window is shown (see above).
   void restore(QWidget& window);
   // Writes the window's outer corner; unmoved, the texts restore() read.
   void store(const QWidget& window);
 
-  // The outer corner restore() chose, in logical pixels.
-  QPoint restoredCorner() const { return corner_; }
-
  private:
-  class FrameWatch;
+  class FrameKeeper;
 
   settings::SettingsStore& store_;
   settings::keys::WindowKeys keys_;
@@ -73,7 +81,7 @@ class WindowPlacement {
   QString leftText_;
   QPoint corner_;
   bool restored_ = false;
-  QPointer<FrameWatch> watch_;
+  QPointer<FrameKeeper> keeper_;
 };
 
 // The outer corner of a stored place, moved onto the primary screen when

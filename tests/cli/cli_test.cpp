@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,8 +81,15 @@ TEST(CliDay, PrintsTheSydneyWorkedExample) {
       {"Moonset", "06:08"},
       {"Moon transit", "23:30"},
       {"Moon distance", "381,795 kms"},
+      {"Moon age", "15 days"},
+      {"Phase", "Waxing Gibbous"},
+      // The picture's bare index is not printed.
+      {"Moon picture", "<missing Moon picture>"},
   };
   for (const auto& [label, text] : expected) EXPECT_EQ(field(r.out, label), text) << label << " " << args[3];
+  // One line says what the "<" and ">" forms of a period mean.
+  EXPECT_NE(r.out.find("\"from < to\" began the day before"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"from > to\" ends the next day"), std::string::npos) << r.out;
   }
 }
 
@@ -154,6 +164,13 @@ TEST(CliMonth, ListsTheDecember2026PhasesAndRatings) {
   }
   EXPECT_NE(r.out.find(R"({"day":1,"rating":"","category":"Lowest","moonAge":22})"), std::string::npos);
   EXPECT_NE(r.out.find(R"({"day":9,"rating":"G","category":"Good","moonAge":0})"), std::string::npos);
+  // The request heads the answer, with the settings in force.
+  EXPECT_EQ(r.out.rfind(R"({"request":{"year":2026,"month":12,"latitude":-33.8667,"longitude":151.2167,)"
+                        R"("zone":"+10:00","daylightSaving":false,"hemisphere":"S","timing":"Y",)"
+                        R"("location":"Sydney, Australia"},"slots":[)",
+                        0),
+            0u)
+      << r.out;
 }
 
 TEST(CliMonth, TextFormUsesTheStoredSettings) {
@@ -170,6 +187,23 @@ TEST(CliMonth, TextFormUsesTheStoredSettings) {
   EXPECT_NE(r.out.find("First Quarter           29  20:22"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("> Month"), std::string::npos);
   EXPECT_EQ(store.size(), 3u) << "the user's store is only read";
+  // Each day shows its category's name under "Category", and its age
+  // under "Age", column for column.
+  const auto all = lines(r.out);
+  const auto heading = std::find_if(all.begin(), all.end(), [](const std::string& l) { return l.rfind("Day", 0) == 0; });
+  ASSERT_NE(heading, all.end()) << r.out;
+  const std::size_t category = heading->find("Category");
+  const std::size_t age = heading->find("Age");
+  ASSERT_EQ(std::distance(heading, all.end()), 30) << "a line per day of February 2012";
+  for (auto row = heading + 1; row != all.end(); ++row) {
+    ASSERT_GT(row->size(), age) << *row;
+    EXPECT_NE(row->at(category), ' ') << *row;
+    EXPECT_EQ(row->at(age - 1), ' ') << *row;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(row->at(age)))) << *row;
+    const std::string name = row->substr(category, row->find(' ', category) - category);
+    EXPECT_TRUE(name == "Red" || name == "Good" || name == "Poor" || name == "Lowest") << *row;
+  }
+  EXPECT_NE(r.out.find("\nMon  6  Red Hot   14\n"), std::string::npos) << r.out;
 }
 
 TEST(CliPhaseTable, ListsEveryRecordInUniversalTime) {
@@ -196,15 +230,20 @@ TEST(CliRange, CsvHasOneRecordPerDayWithTheWindowTexts) {
       << all[2];
 }
 
-TEST(CliRange, JsonIsAnArrayOfRecordsAndMarkersKeepTheirBlanks) {
+TEST(CliRange, JsonIsTheRequestAndTheDaysAndMarkersKeepTheirBlanks) {
   const CliRun r = run({"range", "2024-06-21", "2024-06-21", "--lat", "69.6", "--lon", "18.9", "--zone",
-                     "+00:00", "--format", "json"});
+                     "+00:00", "--dst", "--hemisphere", "N", "--format", "json"});
   ASSERT_EQ(r.status, kExitOk) << r.err;
-  EXPECT_EQ(r.out.front(), '[');
+  EXPECT_EQ(r.out.rfind(R"({"request":{"from":"2024-06-21","to":"2024-06-21","latitude":69.6,"longitude":18.9,)"
+                        R"("zone":"+00:00","daylightSaving":true,"hemisphere":"N","timing":"N",)"
+                        R"("location":"Sydney, Australia"},)" "\n" R"("days":[)",
+                        0),
+            0u)
+      << r.out;
   EXPECT_NE(r.out.find(R"("date":"2024-06-21")"), std::string::npos);
   EXPECT_NE(r.out.find(R"("sunrise":" ****")"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find(R"("sunTransit":"- - - -")"), std::string::npos);
-  EXPECT_EQ(r.out.substr(r.out.size() - 4), "}\n]\n");
+  EXPECT_EQ(r.out.substr(r.out.size() - 5), "}\n]}\n");
 }
 
 TEST(CliRange, LongRangesReportProgressOnATerminalOnly) {
@@ -251,7 +290,9 @@ TEST(CliErrors, BadInputGivesOneLineNamingTheArgumentAndStatusTwo) {
       {{"fortnight"}, "fortnight"},
       {{"month", "2026-13"}, "2026-13"},
       {{"month", "2000-12"}, "2000-12"},
-      {{"month", "2026-12", "--format", "xml"}, "xml"},
+      {{"month", "2026-12", "--format", "xml"}, "'xml' (expected text, json, log, or page)"},
+      {{"range", "2024-06-21", "2024-06-21", "--format", "pdf"}, "'pdf' (expected csv, json, or ics)"},
+      {{"--version", "month"}, "'month'"},
       {{"month", "2026-12", "--colour"}, "--colour"},
       {{"day", "2024-02-30"}, "2024-02-30"},
       {{"day", "2101-01-01"}, "2101-01-01"},
@@ -380,6 +421,15 @@ TEST(CliArguments, NegativeAndInlineValuesAreTheSameValue) {
   ASSERT_EQ(separate.status, kExitOk) << separate.err;
   EXPECT_EQ(inlined.out, separate.out);
   EXPECT_NE(north.out, separate.out) << "the sign of the latitude is kept";
+}
+
+TEST(CliHelp, VersionNamesTheProgramAndItsVersion) {
+  const CliRun r = run({"--version"});
+  EXPECT_EQ(r.status, kExitOk);
+  EXPECT_EQ(r.err, "");
+  ASSERT_EQ(lines(r.out).size(), 1u) << r.out;
+  EXPECT_EQ(r.out.rfind("quillmoor-cli ", 0), 0u) << r.out;
+  EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(r.out.at(14)))) << r.out;
 }
 
 TEST(CliHelp, EveryCommandHasHelp) {

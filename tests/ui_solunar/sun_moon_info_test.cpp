@@ -316,8 +316,16 @@ class SunMoonInfoTest : public QObject {
     QTest::mouseMove(h.label("SunRiseTxt"));
     QLabel* legend = h.label("LabelLegend");
     QVERIFY(legend->isVisible());
-    QCOMPARE(legend->text(),
+    // The legend's words and blanks, one entry a line: it never wraps
+    // inside an entry.
+    QCOMPARE(QString(legend->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')),
              QStringLiteral("**** Always above - - - -  No Rise or Set ____  Always below"));
+    const QFontMetrics metrics(legend->font());
+    const QStringList entries = legend->text().split(QLatin1Char('\n'));
+    QCOMPARE(entries.size(), 3);
+    for (const QString& entry : entries) {
+      QVERIFY2(metrics.horizontalAdvance(entry) <= legend->contentsRect().width(), qPrintable(entry));
+    }
     QCOMPARE(h.info->statusText(), QString());
     QVERIFY(!report->isVisible());
     QCOMPARE(h.info->arrowTimer().interval(), 500);
