@@ -41,6 +41,7 @@ class BesideTideSource final : public quillmoor::cli::TideSource {
 };
 
 }  // namespace
+#include "ui/solunar_reports.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
@@ -58,6 +59,9 @@ int main(int argc, char* argv[]) {
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
 
   const quillmoor::settings::QSettingsStore store;
+  // The report templates lie beside the program, as for the windows (no
+  // application object here to ask for its folder).
+  quillmoor::ui::DiskReportFiles reports(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
   BesideTideSource tides;
   const quillmoor::cli::CliEnvironment env{store,
                                            std::cout,
@@ -65,6 +69,7 @@ int main(int argc, char* argv[]) {
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
                                            stamp,
+                                           &reports,
                                            &tides};
   // The place list sits beside the program.
   std::error_code found;

@@ -68,7 +68,7 @@ class LunarInfo : public QWidget {
   void unload();
 
   void OkCmd_Click();
-  // The solunar report; the button stays disabled until reports exist.
+  // The solunar report of the shown texts, opened in the browser.
   void GenerateReport_Click();
 
   // The tide frame, filled by the tide request of each activation.
@@ -83,10 +83,6 @@ class LunarInfo : public QWidget {
   const ActivityChart* chart() const { return chart_; }
   QString statusText() const;
   QTimer& arrowTimer() { return arrowTimer_; }
-
- Q_SIGNALS:
-  // GenerateReport was pressed.
-  void solunarReportRequested();
 
  protected:
   bool event(QEvent* event) override;
