@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -15,11 +16,38 @@
 
 #include "cli/cli.h"
 #include "settings/qt/qsettings_store.h"
+#include "tides/qt/tide_process.h"
+
+namespace {
+
+// The tide program beside this tool, as the desktop program finds it; its
+// output file goes to the same per-user data folder.
+class BesideTideSource final : public quillmoor::cli::TideSource {
+ public:
+  BesideTideSource()
+      : fetcher_(program_, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)) {}
+  std::string programPath() const override {
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/wxtide32/wxtide32");
+    return QFileInfo(path).isExecutable() ? "\"" + path.toStdString() + "\"" : std::string();
+  }
+  std::string outputPath() const override { return fetcher_.outputPath().toStdString(); }
+  void fetch(const quillmoor::tides::TideCommand& command, quillmoor::tides::TideDisplay& display) override {
+    fetcher_.fetch(command, display);
+  }
+
+ private:
+  quillmoor::tides::QProcessTideProgram program_;
+  quillmoor::tides::TideFetcher fetcher_;
+};
+
+}  // namespace
 #include "ui/solunar_reports.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
+  // The tide program is waited for in an event loop.
+  QCoreApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
 
   const std::time_t now = std::time(nullptr);
@@ -34,13 +62,15 @@ int main(int argc, char* argv[]) {
   // The report templates lie beside the program, as for the windows (no
   // application object here to ask for its folder).
   quillmoor::ui::DiskReportFiles reports(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
+  BesideTideSource tides;
   const quillmoor::cli::CliEnvironment env{store,
                                            std::cout,
                                            std::cerr,
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
                                            stamp,
-                                           &reports};
+                                           &reports,
+                                           &tides};
   // The place list sits beside the program.
   std::error_code found;
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", found);
