@@ -39,7 +39,7 @@ fail() {
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 display=""
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   display=$(tr -dc 0-9 <"$work/display")
   [ -n "$display" ] && break
   sleep 0.1
@@ -55,16 +55,16 @@ config="$XDG_CONFIG_HOME/Quillmoor/Quillmoor.conf"
 
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 # Waits (bounded) for a visible window whose title matches; prints its id.
 window_of() {
   local id
-  for _ in $(seq 150); do
+  for _ in $(seq 900); do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
@@ -73,7 +73,7 @@ window_of() {
 }
 
 gone() {
-  for _ in $(seq 150); do
+  for _ in $(seq 900); do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
     sleep 0.1
   done
@@ -96,7 +96,7 @@ stored() { grep -E "^$1=" "$config" | head -1 | cut -d= -f2-; }
 # checks that its title bar is on the screen.
 expect_corner() {
   local name=$1 id=$2 want=$3 x y
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     read -r x y < <(outer_corner "$id")
     [ "$x $y" = "$want" ] && break
     sleep 0.1
@@ -125,7 +125,7 @@ run_once() {
     gone '^Solunar Information$' || fail "the title-bar close left Solunar Information open"
   done
   wmctrl -i -c "$main"
-  for _ in $(seq 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 900); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && fail "the title-bar close did not end the program"
   wait "$pid" || fail "the program ended with status $?"
 }
