@@ -14,6 +14,16 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# Headless Chromium loads the HTML reports in the tests. It is large and
+# not needed to build: when it cannot be installed the browser tests say
+# so and skip.
+if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' chromium 2>/dev/null | grep -q "install ok installed"; then
+  if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends chromium &&
+     ! { apt-get update -q && DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends chromium; }; then
+    echo "Chromium could not be installed: the report pages will not be checked in a browser." >&2
+  fi
+fi
+
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi

@@ -17,6 +17,7 @@
 #include "cli/output_format.h"
 #include "output/month_text.h"
 #include "cli/overlay_store.h"
+#include "cli/report_command.h"
 #include "predict/month_model.h"
 #include "predict/navigation.h"
 #include "settings/location_list.h"
@@ -45,6 +46,7 @@ const char* const kMainHelp =
     "  day YYYY-MM-DD         the sun and moon data and solunar periods of a day\n"
     "  range FROM TO          one record per day from FROM to TO (YYYY-MM-DD)\n"
     "  phase-table            every principal-phase record, 1999 to 2100, in UT\n"
+    "  report YYYY-MM-DD      the day's HTML solunar report and its moon picture\n"
     "\n"
     "Run 'quillmoor-cli COMMAND --help' for the options of a command, and\n"
     "'quillmoor-cli --version' for the version.\n"
@@ -89,6 +91,18 @@ std::string commandHelp(const std::string& command) {
          "writes an iCalendar file with one event per period and per Best day.\n\n"
          "Options:\n  --format csv|json|ics  output form (default csv)\n"
       << kPeriodHelp << kPlaceHelp;
+  } else if (command == "report") {
+    s << "Usage: quillmoor-cli report YYYY-MM-DD [--effect] --output DIR [OPTIONS]\n\n"
+         "Writes the page the Solunar Information window's report button writes\n"
+         "(solunar_info_report.html), or with --effect the Solunar Effect window's\n"
+         "(solunar_report.html), and the moon picture solunar_report_01.bmp into\n"
+         "DIR, then prints the page's path.\n\n"
+         "Options:\n  --effect               the solunar report: periods, adjustments, tidal\n"
+         "                         range (its tide rows read N.A.)\n"
+         "  --output DIR           folder for the page and the picture (made when\n"
+         "                         missing)\n"
+         "  --time HH:MM           time of day for the positions (default: now)\n"
+      << kPeriodHelp << kPlaceHelp;
   } else if (command == "phase-table") {
     s << "Usage: quillmoor-cli phase-table\n\n"
          "All 5,047 principal-phase records in Universal Time, one per line: year,\n"
@@ -110,13 +124,16 @@ struct Options {
 const std::set<std::string> kValueOptions{"--place",       "--format",      "--time",        "--lat",
                                           "--lon",         "--zone",        "--hemisphere",
                                           "--timing",      "--major-steps", "--minor-steps",
-                                          "--shift-steps"};
+                                          "--shift-steps", "--output"};
 
 std::set<std::string> allowedOptions(const std::string& command) {
   std::set<std::string> allowed{"--place", "--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
   if (command == "month") allowed.insert("--format");
   if (command == "day") allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps"});
   if (command == "range") allowed.insert({"--format", "--major-steps", "--minor-steps", "--shift-steps"});
+  if (command == "report") {
+    allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps", "--effect", "--output"});
+  }
   if (command == "phase-table") allowed.clear();
   return allowed;
 }
@@ -136,7 +153,8 @@ Options parseArguments(const std::vector<std::string>& args) {
     o.command.clear();
     return o;
   }
-  if (o.command != "month" && o.command != "day" && o.command != "range" && o.command != "phase-table") {
+  if (o.command != "month" && o.command != "day" && o.command != "range" && o.command != "phase-table" &&
+      o.command != "report") {
     throw UsageError("unknown command '" + o.command + "'");
   }
   const std::set<std::string> allowed = allowedOptions(o.command);
@@ -485,6 +503,26 @@ int runDay(const Options& o, const settings::SettingsStore& store, const TimeOfD
   return kExitOk;
 }
 
+int runReport(const Options& o, const settings::SettingsStore& store, const CliEnvironment& env) {
+  expectPositional(o, 1, "report YYYY-MM-DD");
+  const Date d = parseDate(o.positional[0], "date");
+  if (!o.values.count("--output") || o.values.at("--output").empty()) {
+    throw UsageError("report needs --output DIR");
+  }
+  ReportRequest request;
+  request.year = d.year;
+  request.month = d.month;
+  request.day = d.day;
+  request.effect = o.flags.count("--effect") != 0;
+  request.folder = o.values.at("--output");
+  request.time = timeOption(o).value_or(env.now);
+  if (env.reports == nullptr) {
+    env.err << "quillmoor-cli: reports cannot be written here\n";
+    return 1;
+  }
+  return RunReport(request, store, *env.reports, env.out, env.err);
+}
+
 int runRange(const Options& o, const settings::SettingsStore& store, const CliEnvironment& env) {
   expectPositional(o, 2, "range FROM TO");
   const Date from = parseDate(o.positional[0], "FROM date");
@@ -565,6 +603,7 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, cons
     if (o.command == "month") return runMonth(o, store, env.out);
     if (o.command == "day") return runDay(o, store, env.now, env.out, env.err);
     if (o.command == "range") return runRange(o, store, env);
+    if (o.command == "report") return runReport(o, store, env);
     return runPhaseTable(o, env.out);
   } catch (const UsageError& e) {
     env.err << "quillmoor-cli: " << EscapeControlCharacters(e.what()) << '\n';

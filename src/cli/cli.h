@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "output/report_fill.h"
 #include "settings/settings_store.h"
 
 namespace quillmoor::cli {
@@ -31,6 +32,9 @@ struct CliEnvironment {
   TimeOfDay now;
   // The run's instant in UTC as iCalendar writes it, 20261213T013000Z.
   std::string utcStamp;
+  // Reads the report templates and writes the pages and their picture
+  // (the report command); none where reports cannot be made.
+  output::ReportFiles* reports = nullptr;
 };
 
 // args excludes the program name. Returns the process exit status.

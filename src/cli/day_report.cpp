@@ -170,6 +170,9 @@ DayReport ComputeDayReport(const MonthView& view, const astro::PeriodSettings& p
   r.moonAge = in.moonAge;
   for (const TextField& field : kDayFields) r.texts.emplace_back(field.key, fieldText(field, d, p));
   r.errorText = d.ErrorText;
+  r.day = d;
+  r.periods = p;
+  r.periodSettings = periods;
   return r;
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "astro/solunar_day.h"
 #include "astro/solunar_periods.h"
 #include "cli/cli.h"
 #include "predict/month_model.h"
@@ -42,6 +43,13 @@ struct DayReport {
 
   // Empty unless the day's moon age could not be worked out.
   std::string errorText;
+
+  // The computed day and periods the texts come from (the reports fill
+  // their pages from them).
+  astro::SolunarDay day;
+  astro::SolunarPeriods periods;
+  // The stored period lengths and shift the periods were computed with.
+  astro::PeriodSettings periodSettings;
 
   const std::string& text(const std::string& key) const;
   // The texts with the labels the day command prints.

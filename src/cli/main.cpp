@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -14,6 +15,7 @@
 
 #include "cli/cli.h"
 #include "settings/qt/qsettings_store.h"
+#include "ui/solunar_reports.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
@@ -29,12 +31,16 @@ int main(int argc, char* argv[]) {
   std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
 
   const quillmoor::settings::QSettingsStore store;
+  // The report templates lie beside the program, as for the windows (no
+  // application object here to ask for its folder).
+  quillmoor::ui::DiskReportFiles reports(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
   const quillmoor::cli::CliEnvironment env{store,
                                            std::cout,
                                            std::cerr,
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
-                                           stamp};
+                                           stamp,
+                                           &reports};
   // The place list sits beside the program.
   std::error_code found;
   const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", found);

@@ -2,7 +2,10 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
+#include <QHelpEvent>
 #include <QPainterPath>
+#include <algorithm>
 #include <utility>
 
 #include "ui/moon_picture.h"
@@ -125,8 +128,60 @@ void StatusPanel::setWeatherPicture(bool on) {
   update();
 }
 
+namespace {
+
+// Nobody reads past this many characters in a status panel; drawing and
+// measuring a hand-edited megabyte on every repaint would only cost time.
+constexpr qsizetype kLongestShownText = 512;
+
+QString oneLine(const QString& text) {
+  QString line = text.left(kLongestShownText);
+  for (QChar& c : line) {
+    if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+      c = QLatin1Char(' ');
+    }
+  }
+  return line;
+}
+
+}  // namespace
+
+QString StatusPanel::shownText() const {
+  return fontMetrics().elidedText(oneLine(text()), Qt::ElideRight, contentsRect().width());
+}
+
+QSize StatusPanel::sizeHint() const {
+  const QSize frame(frameWidth() * 2 + 4, frameWidth() * 2 + 2);
+  const int width = std::min(fontMetrics().horizontalAdvance(oneLine(text())), 200);
+  return QSize(width, fontMetrics().height()) + frame;
+}
+
+QSize StatusPanel::minimumSizeHint() const {
+  return QSize(frameWidth() * 2 + 4, fontMetrics().height() + frameWidth() * 2 + 2);
+}
+
+bool StatusPanel::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip && shownText() != text()) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QString tip = text().left(4 * kLongestShownText);
+    if (!toolTip().isEmpty()) tip += QLatin1Char('\n') + toolTip();
+    QToolTip::showText(help->globalPos(), tip, this);
+    return true;
+  }
+  return QLabel::event(event);
+}
+
 void StatusPanel::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
+  const QString shown = shownText();
+  if (weatherPicture_ || shown == text()) {
+    QLabel::paintEvent(event);
+  } else {
+    // The frame as the label draws it, then the text cut to the panel.
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, shown);
+  }
   if (!weatherPicture_) {
     return;
   }

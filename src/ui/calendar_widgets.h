@@ -86,6 +86,12 @@ class StatusPanel : public QLabel {
   const QString& key() const { return key_; }
   // The weather panel shows a small painted picture instead of text.
   void setWeatherPicture(bool on);
+  // The text as drawn: one line, cut with "…" where the panel is too narrow.
+  QString shownText() const;
+  // One line high, whatever the text: a long text never widens or deepens
+  // the status bar.
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
 
  Q_SIGNALS:
   void clicked(const QString& key);
@@ -93,6 +99,8 @@ class StatusPanel : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  // A cut text shows whole in the tool tip, above the panel's own tip.
+  bool event(QEvent* event) override;
 
  private:
   QString key_;

@@ -114,7 +114,6 @@ void LunarInfo::buildWindow() {
   generateReport_ = new PictureButton(PictureButton::Glyph::Report, this);
   generateReport_->setObjectName(QStringLiteral("GenerateReport"));
   generateReport_->setGeometry(240 / kTwipsPerPixel, kButtonY, 44, 26);
-  generateReport_->setEnabled(false);  // the report comes with the reports
   connect(generateReport_, &QAbstractButton::clicked, this, &LunarInfo::GenerateReport_Click);
   okCmd_ = new QPushButton(QStringLiteral("OK"), this);
   okCmd_->setObjectName(QStringLiteral("OkCmd"));
@@ -560,9 +559,24 @@ void LunarInfo::ArrowTimer_Timer() {
 }
 
 void LunarInfo::GenerateReport_Click() {
-  generateReport_->setLook(PictureButton::Look::Down);
-  arrowTimer_.start();
-  Q_EMIT solunarReportRequested();
+  // The texts as the window shows them; tide rows 1 to 4 whichever page
+  // of the tide area is showing.
+  output::SolunarEffectTexts texts;
+  texts.TidalRangeDescription = effect_.TidalRangeDescription;
+  texts.MajorTime1 = periodTexts_[0]->text().toStdString();
+  texts.MajorTime2 = periodTexts_[1]->text().toStdString();
+  texts.MinorTime1 = periodTexts_[2]->text().toStdString();
+  texts.MinorTime2 = periodTexts_[3]->text().toStdString();
+  texts.MajorPeriod = majorPeriod_->text().toStdString();
+  texts.MinorPeriod = minorPeriod_->text().toStdString();
+  texts.ActivitySliderDisplay = activitySliderDisplay_->text().toStdString();
+  for (std::size_t k = 0; k < texts.tides.size(); ++k) {
+    const TideRowTexts& row = tides_.rows[k];
+    texts.tides[k] = {row.time.toStdString(), row.value.toStdString(), row.type.toStdString()};
+  }
+  info_.GenerateSolunarReport(
+      {this, generateReport_, &arrowTimer_, [this](const QString& text) { setStatusText(text); }},
+      texts);
 }
 
 void LunarInfo::storeAdjustments() {

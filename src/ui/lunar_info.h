@@ -65,7 +65,7 @@ class LunarInfo : public QWidget {
   void unload();
 
   void OkCmd_Click();
-  // The solunar report; the button stays disabled until reports exist.
+  // The solunar report of the shown texts, opened in the browser.
   void GenerateReport_Click();
 
   // The tide frame, filled by the tide request of each activation.
@@ -81,8 +81,6 @@ class LunarInfo : public QWidget {
   // Activation step for the tides, when a tide program exists: the tide
   // request answers with showTides().
   void tidesRequested();
-  // GenerateReport was pressed.
-  void solunarReportRequested();
 
  protected:
   bool event(QEvent* event) override;

@@ -375,7 +375,7 @@ void SunMoonInfo::buildWindow() {
   generateReport_ = new PictureButton(PictureButton::Glyph::Report, this);
   generateReport_->setObjectName(QStringLiteral("GenerateReport"));
   generateReport_->setGeometry(240 / kTwipsPerPixel, kButtonY, 44, 26);
-  generateReport_->setEnabled(false);  // the report comes with the reports
+  connect(generateReport_, &QAbstractButton::clicked, this, &SunMoonInfo::GenerateReport_Click);
   effectButton_ = new PictureButton(PictureButton::Glyph::Effect, this);
   effectButton_->setObjectName(QStringLiteral("EffectButton"));
   effectButton_->setGeometry(2760 / kTwipsPerPixel, kButtonY, 44, 26);
@@ -522,6 +522,11 @@ void SunMoonInfo::hoverOver(const Hover& hover) {
 }
 
 void SunMoonInfo::showHint(const QString& text) {
+  if (generateReport_->look() == PictureButton::Look::Down) {
+    // A report is being made: its button keeps its place.
+    twlightInfo_->clear();
+    return;
+  }
   twlightInfo_->setText(text);
   twlightInfo_->show();
   // The hint and the report button share one place.
@@ -778,6 +783,48 @@ void SunMoonInfo::CommandClose_Click() {
   close();
   owner_.raise();
   owner_.activateWindow();
+}
+
+std::optional<output::ReportHeading> SunMoonInfo::reportHeading() const {
+  const auto input = currentInput();
+  if (!input || day_.SelectTxt.empty()) {
+    return std::nullopt;
+  }
+  // The zone as this day was computed with: daylight saving re-read.
+  settings::TimeZoneSetting zone = owner_.session().zone;
+  zone.daylightSaving = input->daylightHours != 0.0 ? 1 : 0;
+  return output::MakeReportHeading(input->year, input->month, input->day,
+                                   owner_.windowTitle().toStdString(), owner_.session().location,
+                                   zone);
+}
+
+void SunMoonInfo::GenerateReport_Click() {
+  const std::optional<output::ReportHeading> heading = reportHeading();
+  if (!heading) {
+    return;
+  }
+  const astro::SolunarDay day = day_;
+  generateReport(platform_,
+                 {this, generateReport_, &arrowTimer_,
+                  [this](const QString& text) { setStatusText(text); }},
+                 output::kInformationTemplateName, output::kInformationPageName, day.CurrentPhase,
+                 [&](std::string_view joined) -> std::optional<std::string> {
+                   return output::FillInformationReport(joined, *heading, day);
+                 });
+}
+
+bool SunMoonInfo::GenerateSolunarReport(const ReportButton& controls,
+                                        const output::SolunarEffectTexts& effect) {
+  const std::optional<output::ReportHeading> heading = reportHeading();
+  if (!heading) {
+    return false;
+  }
+  const astro::SolunarDay day = day_;
+  return generateReport(platform_, controls, output::kSolunarTemplateName,
+                        output::kSolunarPageName, day.CurrentPhase,
+                        [&](std::string_view joined) {
+                          return output::FillSolunarReport(joined, *heading, day, effect);
+                        });
 }
 
 }  // namespace quillmoor::ui

@@ -13,9 +13,11 @@
 #include <vector>
 
 #include "astro/solunar_day.h"
+#include "output/report_fill.h"
 #include "settings/settings_store.h"
 #include "ui/hover_table.h"
 #include "ui/platform.h"
+#include "ui/solunar_reports.h"
 #include "ui/solunar_time.h"
 
 class QLabel;
@@ -79,6 +81,14 @@ class SunMoonInfo : public QWidget {
   void TimeButton_Click();
   void EffectButton_Click();
   void CommandClose_Click();
+  // The solunar information report of the shown day.
+  void GenerateReport_Click();
+  // Date, title, place and zone of the shown day as both reports head it.
+  std::optional<output::ReportHeading> reportHeading() const;
+  // The Solunar Effect window's report of this day, from that window's
+  // texts and through its report button; true when the page opened.
+  bool GenerateSolunarReport(const ReportButton& controls,
+                             const output::SolunarEffectTexts& effect);
 
  protected:
   bool event(QEvent* event) override;

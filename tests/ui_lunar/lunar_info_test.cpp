@@ -466,25 +466,25 @@ class LunarInfoTest : public QObject {
     QCOMPARE(hint->text(), QString());
   }
 
-  void theReportButtonWaitsAndEmptiesTheHintWhilePressed() {
+  // The report itself is tested with its templates in tests/ui_reports;
+  // here the program folder has none, so the report fails as it should.
+  void theReportButtonWithoutItsTemplateFails() {
     Harness h(kJune2024);
     h.clickDay(22);
     LunarInfo* lunar = h.openEffect();
     QVERIFY(lunar != nullptr);
     auto* report = h.control<PictureButton>("GenerateReport");
-    QVERIFY(!report->isEnabled());
+    QVERIFY(report->isEnabled());
     QCOMPARE(lunar->arrowTimer().interval(), 1000);
-    QSignalSpy requested(lunar, &LunarInfo::solunarReportRequested);
     lunar->GenerateReport_Click();
-    QCOMPARE(requested.size(), 1);
-    QCOMPARE(report->look(), PictureButton::Look::Down);
-    QTest::mouseMove(h.control("MajorLabel"));
-    QCOMPARE(lunar->statusText(),
-             QStringLiteral("Usually longer but generally less intense than Minor Periods"));
-    QVERIFY(h.control("LunarInfoDesc")->isVisible());
-    QCOMPARE(h.text("LunarInfoDesc"), QString());
-    QTRY_COMPARE_WITH_TIMEOUT(report->look(), PictureButton::Look::Up, 2000);
-    QVERIFY(!lunar->arrowTimer().isActive());
+    QCOMPARE(h.desktop.messages.shown.size(), 1);
+    QCOMPARE(h.desktop.messages.shown.front().icon, QMessageBox::Critical);
+    QCOMPARE(h.desktop.messages.shown.front().title, QStringLiteral("Quillmoor - Solunar Report"));
+    QCOMPARE(h.desktop.messages.shown.front().text,
+             QStringLiteral("Solunar Report failure, contact support"));
+    QCOMPARE(report->look(), PictureButton::Look::Up);
+    QCOMPARE(lunar->statusText(), QString());
+    QVERIFY(h.desktop.browser.opened.isEmpty());
   }
 
   void theTideFrameWithoutATideProgram() {

@@ -73,6 +73,36 @@ class TextFitTest : public QObject {
                                                 .arg(QFontMetrics(label->font()).horizontalAdvance(text))));
   }
 
+  // A hand-edited abbreviation of a megabyte, with line breaks in it, stays
+  // one line in its panel, cut with "…"; the status bar keeps its height and
+  // the window its width.
+  void aHugeAbbreviationStaysOneCutLine() {
+    testing::FakeDesktop desktop;
+    desktop.clock.at = QDateTime(QDate(2026, 12, 13), QTime(10, 0));
+    settings::MemoryStore store;
+    std::string huge = "Port Stephens\nNelson Bay ";
+    while (huge.size() < 1024 * 1024) huge += "and further along the coast ";
+    store.save(settings::keys::kLocationAbbrev, huge);
+    Vantor window(store, desktop.platform());
+    QSignalSpy recomputed(&window, &Vantor::monthRecomputed);
+    window.show();
+    QTRY_VERIFY(!recomputed.isEmpty());
+    auto* panel = window.findChild<StatusPanel*>(QStringLiteral("Panel_2"));
+    QVERIFY(panel != nullptr);
+    QCOMPARE(panel->text().toStdString(), huge);
+    const QString shown = panel->shownText();
+    QVERIFY(shown.startsWith(QStringLiteral("Port")));
+    QVERIFY(shown.endsWith(QChar(0x2026)));
+    QVERIFY(!shown.contains(QLatin1Char('\n')));
+    QVERIFY(panel->fontMetrics().horizontalAdvance(shown) <= panel->contentsRect().width());
+    QVERIFY(panel->height() <= 2 * panel->fontMetrics().height() + 8);
+    QCOMPARE(window.width(), 306);
+
+    Shown plain;
+    const auto* statusBar = window.findChild<QStatusBar*>();
+    QCOMPARE(statusBar->height(), plain.window->findChild<QStatusBar*>()->height());
+  }
+
   void phaseMarksAreReadable() {
     Shown shown;
     int marks = 0;

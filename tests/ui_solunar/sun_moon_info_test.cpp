@@ -194,7 +194,7 @@ class SunMoonInfoTest : public QObject {
     auto* report = h.info->findChild<QAbstractButton*>(QStringLiteral("GenerateReport"));
     QVERIFY(report != nullptr);
     QVERIFY(report->isVisible());
-    QVERIFY(!report->isEnabled());
+    QVERIFY(report->isEnabled());
     QVERIFY(h.info->findChild<QAbstractButton*>(QStringLiteral("EffectButton"))->isEnabled());
 
     QTest::mouseMove(h.label("Label20"));
