@@ -32,13 +32,24 @@ editors=(
   "Phase Settings|Phases|e|key"
 )
 
-# Opens an editor from the Setup menu of the main window $1.
+# Opens the editor captioned $3 from the Setup menu of the main window $1
+# with the access key $2; prints its window id. A busy machine may open
+# the menu after the key was sent, so a miss is tried again (bounded).
 open_editor() {
-  local main=$1 access=$2
-  # "Setup", the second title of the menu bar.
-  xdotool mousemove --window "$main" 66 9 click 1
-  sleep 0.4
-  xdotool key "$access"
+  local main=$1 access=$2 caption=$3 id
+  for _ in 1 2 3; do
+    # "Setup", the second title of the menu bar.
+    xdotool mousemove --window "$main" 66 9 click 1
+    sleep 0.5
+    xdotool key "$access"
+    for _ in $(seq 50); do
+      id=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -1)
+      [ -n "$id" ] && { echo "$id"; return 0; }
+      sleep 0.1
+    done
+    xdotool key Escape
+  done
+  return 1
 }
 
 # Presses OK in the editor window $1.
@@ -72,8 +83,7 @@ for round in 1 2 3; do
     IFS='|' read -r caption key access how <<<"$entry"
     # Closed from the title bar (Cancel) the first time, with OK after.
     for close in title-bar ok; do
-      open_editor "$main" "$access"
-      id=$(window_of "^$caption\$") || fail "round $round: Setup did not open $caption"
+      id=$(open_editor "$main" "$access" "$caption") || fail "round $round: Setup did not open $caption"
       expect_corner "round $round, $caption before $close" "$id" "200 100"
       if [ "$close" = title-bar ]; then
         wmctrl -i -c "$id"
