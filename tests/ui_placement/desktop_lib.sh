@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the desktop tests: a real X server (Xvfb) with a real window
 # manager (openbox), a home folder of the test's own (the user's settings
 # are never touched), and helpers that find windows and read where the

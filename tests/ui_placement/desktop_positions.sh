@@ -10,6 +10,7 @@
 set -uo pipefail
 
 program=$1
+# shellcheck source=desktop_lib.sh
 source "$(dirname "$0")/desktop_lib.sh"
 
 # One run: start, open the Solunar Information window with a day click,

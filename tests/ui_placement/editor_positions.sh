@@ -18,6 +18,7 @@ openbox_rc='<?xml version="1.0" encoding="UTF-8"?>
     <application title="Quillmoor - *" type="normal"><decor>no</decor></application>
   </applications>
 </openbox_config>'
+# shellcheck source=desktop_lib.sh
 source "$(dirname "$0")/desktop_lib.sh"
 
 # Each editor: its caption, the key of its place, the access key of its
