@@ -18,6 +18,7 @@
 #include "output/month_text.h"
 #include "cli/overlay_store.h"
 #include "cli/report_command.h"
+#include "cli/setting_file_cli.h"
 #include "predict/month_model.h"
 #include "predict/navigation.h"
 #include "settings/location_list.h"
@@ -47,6 +48,7 @@ const char* const kMainHelp =
     "  range FROM TO          one record per day from FROM to TO (YYYY-MM-DD)\n"
     "  phase-table            every principal-phase record, 1999 to 2100, in UT\n"
     "  report YYYY-MM-DD      the day's HTML solunar report and its moon picture\n"
+    "  settings save FILE.prd write your settings as File > Save Settings does\n"
     "\n"
     "Run 'quillmoor-cli COMMAND --help' for the options of a command, and\n"
     "'quillmoor-cli --version' for the version.\n"
@@ -60,7 +62,9 @@ const char* const kPlaceHelp =
     "  --zone +HH:MM|-HH:MM   time zone (hours 0..12, minutes 0..59)\n"
     "  --dst                  daylight saving in force (one hour later)\n"
     "  --hemisphere N|S       northern or southern sky\n"
-    "  --timing Y|N           phase timing marks on or off\n";
+    "  --timing Y|N           phase timing marks on or off\n"
+    "  --settings FILE.prd    compute with a setting file's configuration (the\n"
+    "                         options above still override it)\n";
 
 const char* const kPeriodHelp =
     "  --major-steps N        major period length in quarter hours (8..24)\n"
@@ -103,6 +107,10 @@ std::string commandHelp(const std::string& command) {
          "                         missing)\n"
          "  --time HH:MM           time of day for the positions (default: now)\n"
       << kPeriodHelp << kPlaceHelp;
+  } else if (command == "settings") {
+    s << "Usage: quillmoor-cli settings save FILE.prd\n\n"
+         "Writes your stored configuration as a setting file, exactly as File >\n"
+         "Save Settings does. The name must end in .prd so the program can open it.\n";
   } else if (command == "phase-table") {
     s << "Usage: quillmoor-cli phase-table\n\n"
          "All 5,047 principal-phase records in Universal Time, one per line: year,\n"
@@ -124,7 +132,7 @@ struct Options {
 const std::set<std::string> kValueOptions{"--place",       "--format",      "--time",        "--lat",
                                           "--lon",         "--zone",        "--hemisphere",
                                           "--timing",      "--major-steps", "--minor-steps",
-                                          "--shift-steps", "--output"};
+                                          "--shift-steps", "--output",      "--settings"};
 
 std::set<std::string> allowedOptions(const std::string& command) {
   std::set<std::string> allowed{"--place", "--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
@@ -134,7 +142,10 @@ std::set<std::string> allowedOptions(const std::string& command) {
   if (command == "report") {
     allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps", "--effect", "--output"});
   }
-  if (command == "phase-table") allowed.clear();
+  if (command == "month" || command == "day" || command == "range" || command == "report") {
+    allowed.insert("--settings");
+  }
+  if (command == "phase-table" || command == "settings") allowed.clear();
   return allowed;
 }
 
@@ -154,7 +165,7 @@ Options parseArguments(const std::vector<std::string>& args) {
     return o;
   }
   if (o.command != "month" && o.command != "day" && o.command != "range" && o.command != "phase-table" &&
-      o.command != "report") {
+      o.command != "report" && o.command != "settings") {
     throw UsageError("unknown command '" + o.command + "'");
   }
   const std::set<std::string> allowed = allowedOptions(o.command);
@@ -555,6 +566,16 @@ int runRange(const Options& o, const settings::SettingsStore& store, const CliEn
   return kExitOk;
 }
 
+int runSettings(const Options& o, const settings::SettingsStore& store) {
+  if (o.positional.empty() || o.positional[0] != "save") throw UsageError("missing 'save' (settings save FILE.prd)");
+  expectPositional(o, 2, "settings save FILE.prd");
+  const std::string& path = o.positional[1];
+  if (!settings::IsSettingFileName(path)) throw UsageError("'" + path + "' does not end in .prd");
+  const std::string problem = SaveSettingFile(path, store);
+  if (!problem.empty()) throw UsageError(problem);
+  return kExitOk;
+}
+
 }  // namespace
 
 std::string EscapeControlCharacters(std::string_view text) {
@@ -599,6 +620,12 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, cons
       return kExitOk;
     }
     OverlayStore store(env.store);
+    if (o.command == "settings") return runSettings(o, env.store);
+    // The file first: the options given with it override it.
+    if (o.values.count("--settings")) {
+      const std::string problem = LoadSettingFile(o.values.at("--settings"), store);
+      if (!problem.empty()) throw UsageError(problem);
+    }
     applyOverrides(o, store, locationList);
     if (o.command == "month") return runMonth(o, store, env.out);
     if (o.command == "day") return runDay(o, store, env.now, env.out, env.err);

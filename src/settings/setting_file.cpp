@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "settings/stored_values.h"
 #include "settings/value_parse.h"
 
 namespace quillmoor::settings {
@@ -267,8 +268,10 @@ SettingFileApplied ApplySettingFile(const SettingFileReading& reading, SettingsS
   store.save(keys::kTimeZoneHrs, c.zoneHours);
   store.save(keys::kTimeZoneMin, c.zoneMinutes);
   store.save(keys::kTimeZoneSgn, c.zoneSign);
-  inForce.zone.hours = static_cast<int>(leadingInteger(c.zoneHours));
-  inForce.zone.minutes = static_cast<int>(leadingInteger(c.zoneMinutes));
+  // In force as the next start-up will read them: a number outside the
+  // zone's range would otherwise run the month with an impossible offset.
+  inForce.zone.hours = ReadStoredInteger(store, keys::kTimeZoneHrs);
+  inForce.zone.minutes = ReadStoredInteger(store, keys::kTimeZoneMin);
   inForce.zone.sign = c.zoneSign == "-" ? "-" : "+";
   applied.linesApplied = 3;
   if (reading.completeLines < 4) return applied;
@@ -280,13 +283,14 @@ SettingFileApplied ApplySettingFile(const SettingFileReading& reading, SettingsS
   if (reading.completeLines < 5) return applied;
 
   inForce.zone.daylightSaving = c.daylightSaving;
-  inForce.location.longitude = c.longitude;
-  inForce.location.latitude = c.latitude;
   inForce.location.name = c.locationName;
   inForce.location.abbreviation = c.locationAbbrev;
   store.save(keys::kDayLightSaving, c.daylightSaving != 0 ? "1" : "0");
   store.save(keys::kLongitude, formatReal(c.longitude));
   store.save(keys::kLatitude, formatReal(c.latitude));
+  // A place off the globe is in force as the next start-up reads it.
+  inForce.location.longitude = ReadStoredNumber(store, keys::kLongitude);
+  inForce.location.latitude = ReadStoredNumber(store, keys::kLatitude);
   store.save(keys::kLocationDesc, c.locationName);
   store.save(keys::kLocationAbbrev, c.locationAbbrev);
   applied.linesApplied = 5;

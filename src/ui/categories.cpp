@@ -13,6 +13,7 @@
 #include "settings/catalogue.h"
 #include "settings/name_editors.h"
 #include "settings/setting_file.h"
+#include "ui/no_quote_validator.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -33,6 +34,8 @@ Categories::Categories(Vantor& owner, settings::SettingsStore& store, const Plat
     grid->addWidget(caption, row, 0);
     grid->addWidget(box, row, 1);
     selectAllOnFocus(box);
+    // Setting files quote these names without escaping.
+    RefuseDoubleQuotes(*box);
     return box;
   };
   catType_ = makeBox(QStringLiteral("FISH NAME"), QStringLiteral("CatType"), 0);

@@ -18,6 +18,7 @@
 #include "settings/catalogue.h"
 #include "settings/place.h"
 #include "settings/value_parse.h"
+#include "ui/no_quote_validator.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -154,6 +155,9 @@ void Location::buildWindow() {
   for (QLineEdit* box : {latitudeSetting_, longitudeSetting_, locationName_, locationAbbrev_}) {
     box->installEventFilter(this);
   }
+  // Setting files quote these texts without escaping.
+  RefuseDoubleQuotes(*locationName_);
+  RefuseDoubleQuotes(*locationAbbrev_);
 
   // The chosen entry above, the setting that OK stores below.
   auto* entryFrame = new QGroupBox(QStringLiteral("List entry"), this);

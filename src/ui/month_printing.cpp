@@ -201,11 +201,12 @@ void MonthPrinting::focusMonthScroll() {
   }
 }
 
-QString MonthPrinting::startFolder() const {
-  // The folder of the last log this run, else Documents where there is
-  // one, else home: a missing folder would be taken for a file name.
+QString MonthPrinting::startFolder() const { return DialogStartFolder(lastFolder_); }
+
+QString DialogStartFolder(const QString& lastFolder) {
+  // A missing folder would be taken for a file name.
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  for (const QString& folder : {lastFolder_, documents}) {
+  for (const QString& folder : {lastFolder, documents}) {
     if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
       return folder;
     }

@@ -36,6 +36,10 @@ bool PrintPageLines(QPrinter& printer, const std::vector<std::string>& lines);
 // name as it was and gives the reason.
 bool WriteLogFile(const QString& path, const std::string& text, QString* reason);
 
+// Where a file dialog starts: the folder of the last file this run, else
+// Documents where there is one, else home.
+QString DialogStartFolder(const QString& lastFolder);
+
 class MonthPrinting : public QObject {
   Q_OBJECT
  public:

@@ -10,6 +10,7 @@
 
 #include "settings/catalogue.h"
 #include "settings/name_editors.h"
+#include "ui/no_quote_validator.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -35,6 +36,8 @@ Report::Report(Vantor& owner, settings::SettingsStore& store, const Platform& pl
     grid->addWidget(caption, i, 0);
     grid->addWidget(box, i, 1, Qt::AlignLeft);
     selectAllOnFocus(box);
+    // Setting files quote the headings without escaping.
+    RefuseDoubleQuotes(*box);
     heading_[u] = box;
   }
   outer->addLayout(grid);

@@ -30,6 +30,7 @@
 #include "ui/month_printing.h"
 #include "ui/phases.h"
 #include "ui/report.h"
+#include "ui/setting_files.h"
 
 namespace quillmoor::ui {
 
@@ -151,6 +152,13 @@ Vantor::Vantor(settings::SettingsStore& store, const Platform& platform, QWidget
   connect(openCmd_, &QPushButton::clicked, printing, &MonthPrinting::OpenLogFile);
   connect(openCtl_, &QAction::triggered, printing, &MonthPrinting::OpenLogFile);
 
+  // Setting files and the setup guide.
+  settingFiles_ = new SettingFiles(*this, store_, platform_);
+  connect(saveSettingsCtl_, &QAction::triggered, settingFiles_, &SettingFiles::SaveSettings);
+  connect(openSettingsCtl_, &QAction::triggered, settingFiles_, &SettingFiles::OpenSettings);
+  connect(setupCtl_, &QAction::triggered, this, &Vantor::showSetupGuide);
+  connect(this, &Vantor::setupGuideRequested, this, &Vantor::showSetupGuide);
+
   // The weather panel is there only when the weather program is.
   weatherInstalled_ = platform_.programs.exists(kWeatherProgramPath);
   panel_[5]->setVisible(weatherInstalled_);
@@ -166,8 +174,6 @@ Vantor::Vantor(settings::SettingsStore& store, const Platform& platform, QWidget
   setupGuideTimer_.setSingleShot(true);
   setupGuideTimer_.setInterval(1000);
   connect(&setupGuideTimer_, &QTimer::timeout, this, [this] {
-    // The setup guide window does not exist yet; the signal is where it
-    // will be opened, so nothing visible happens until then.
     if (session_.tipsFlag == QStringLiteral("Y")) {
       Q_EMIT setupGuideRequested();
     }
@@ -479,12 +485,6 @@ void Vantor::buildMenus() {
     hideSolunarWindows();
     Q_EMIT locationRequested();
   });
-
-  // The windows behind these items are built separately; until they
-  // exist the items stay greyed out rather than doing nothing.
-  for (QAction* pending : {openSettingsCtl_, saveSettingsCtl_, setupCtl_}) {
-    pending->setEnabled(false);
-  }
 }
 
 void Vantor::buildStatusBar() {

@@ -15,6 +15,7 @@
 #include "predict/month_model.h"
 #include "predict/phase_table.h"
 #include "settings/place.h"
+#include "settings/setting_file.h"
 #include "settings/settings_store.h"
 #include "ui/platform.h"
 #include "ui/window_placement.h"
@@ -34,6 +35,7 @@ class DayNumber;
 class MoonPicture;
 class Phases;
 class Report;
+class SettingFiles;
 class StatusPanel;
 
 // Fixed paths of the outside programs, as on a Linux installation.
@@ -122,6 +124,17 @@ class Vantor : public QMainWindow {
   void openPhaseSettings();
   void openPhaseCategories();
   void openReportHeadings();
+  // Setting files and the setup guide (setting_files.cpp, tips.cpp).
+  settings::SettingsInForce settingsInForce() const;
+  // Shows what an opened setting file stored and applied; a whole file
+  // also clears the timing marks and recomputes the month.
+  void takeSettingFile(const settings::SettingsInForce& inForce,
+                       const settings::SettingFileApplied& applied);
+  QWidget* ownedWindow(OwnedWindow role) const;
+  SettingFiles& settingFiles() { return *settingFiles_; }
+  void showSetupGuide();
+  // A click on the status-bar panel with this key ("H", "A", ...).
+  void PanelClick(const QString& key) { StatusBar_PanelClick(key); }
 
  Q_SIGNALS:
   // Emitted after every recomputation of the month.
@@ -257,6 +270,7 @@ class Vantor : public QMainWindow {
   QPointer<Phases> phases_;
   QPointer<Categories> categories_;
   QPointer<Report> report_;
+  SettingFiles* settingFiles_ = nullptr;
   std::array<QPointer<QWidget>, static_cast<std::size_t>(OwnedWindow::Count)> owned_{};
   std::vector<std::pair<QObject*, std::function<void()>>> hovers_;
 };

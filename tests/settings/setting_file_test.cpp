@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "settings/place.h"
@@ -241,6 +242,30 @@ TEST(SettingFile, OddFieldValuesAreReadSafely) {
   EXPECT_EQ(inForce.colors[1], 6250335u);
   EXPECT_EQ(inForce.zone.daylightSaving, 1);
   EXPECT_EQ(store.read(keys::kDayLightSaving), "1");
+}
+
+TEST(SettingFile, ValuesOutOfRangeAreInForceAsStartUpReadsThem) {
+  // Stored as read, but never in force: an impossible zone or place would
+  // run the month and the sun and moon with it until the next start.
+  std::string text(kEmptyStoreFile);
+  text.replace(text.find("\"10\",\"0\""), 8, "\"99\",\"75\"");
+  text.replace(text.find("151.2167,-33.8667"), 17, "1e300,-3000");
+  MemoryStore store;
+  SettingsInForce inForce = defaultsInForce();
+  inForce.location.latitude = 12.5;
+  ASSERT_EQ(ApplySettingFile(ReadSettingFile(text), store, inForce).outcome,
+            SettingFileOutcome::Complete);
+  EXPECT_EQ(store.read(keys::kTimeZoneHrs), "99");
+  EXPECT_EQ(store.read(keys::kTimeZoneMin), "75");
+  const TimeZoneSetting zone = ReadTimeZone(store);
+  const LocationSetting place = ReadLocation(store);
+  EXPECT_EQ(inForce.zone.hours, zone.hours);
+  EXPECT_EQ(inForce.zone.minutes, zone.minutes);
+  EXPECT_EQ(inForce.zone.hours, 10);
+  EXPECT_EQ(inForce.location.latitude, place.latitude);
+  EXPECT_EQ(inForce.location.longitude, place.longitude);
+  EXPECT_LE(std::abs(inForce.location.latitude), 90.0);
+  EXPECT_LE(std::abs(inForce.location.longitude), 180.0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 // Zone and Location windows; with --place NAME the Location window shows
 // that entry of its list chosen. --phases FILE.png, --categories FILE.png
 // and --report FILE.png open those editors from the Setup menu and save them.
+// --guide GUIDE.png opens Help > Setup and saves the setup guide.
 #include <QApplication>
 #include <QComboBox>
 #include <clocale>
@@ -33,6 +34,7 @@
 #include "ui/platform.h"
 #include "ui/report.h"
 #include "ui/sun_moon_info.h"
+#include "ui/tips.h"
 #include "ui/vantor.h"
 #include "ui/zone.h"
 
@@ -103,7 +105,8 @@ int main(int argc, char* argv[]) {
                  "usage: quillmoor-render YEAR MONTH OUTPUT.png [--wide] [--north] [--timing] "
                  "[--drawn-at] [--info DAY INFO.png] [--effect DAY EFFECT.png] [--zone ZONE.png] "
                  "[--location LOCATION.png [--place NAME]] "
-                 "[--phases FILE.png] [--categories FILE.png] [--report FILE.png]\n");
+                 "[--phases FILE.png] [--categories FILE.png] [--report FILE.png] "
+                 "[--guide GUIDE.png]\n");
     return 2;
   }
   bool okYear = false;
@@ -153,6 +156,15 @@ int main(int argc, char* argv[]) {
       return 2;
     }
     editors.push_back({QLatin1String(option), args[at + 1]});
+  }
+
+  QString guideOutput;
+  if (const qsizetype at = args.indexOf(QStringLiteral("--guide")); at >= 0) {
+    if (at + 1 >= args.size()) {
+      std::fprintf(stderr, "quillmoor-render: --guide takes an output file\n");
+      return 2;
+    }
+    guideOutput = args[at + 1];
   }
 
   settings::MemoryStore store;
@@ -285,6 +297,15 @@ int main(int argc, char* argv[]) {
       return 1;
     }
     window->hide();
+  }
+  if (!guideOutput.isEmpty()) {
+    vantor.showSetupGuide();
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QWidget* guide = vantor.ownedWindow(ui::OwnedWindow::SetupGuide);
+    if (guide == nullptr || !guide->grab().save(guideOutput, "PNG")) {
+      std::fprintf(stderr, "quillmoor-render: cannot write %s\n", qPrintable(guideOutput));
+      return 1;
+    }
   }
   return 0;
 }
