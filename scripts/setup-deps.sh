@@ -17,6 +17,22 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# The tide program runs on Node.js; any node and npm on the PATH will do,
+# otherwise Debian's.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  missing+=(nodejs npm)
+fi
+
+# The tide program's npm packages, exactly as package-lock.json pins them.
+install_tide_packages() {
+  local dir
+  dir="$(cd "$(dirname "$0")/.." && pwd)/tools/wxtide32"
+  if ! cmp -s "$dir/package-lock.json" "$dir/node_modules/.quillmoor-lock.json"; then
+    echo "Installing the tide program's npm packages"
+    (cd "$dir" && npm ci --omit=dev --no-audit --no-fund && cp package-lock.json node_modules/.quillmoor-lock.json)
+  fi
+}
+
 # Headless Chromium loads the HTML reports in the tests. It is large and
 # not needed to build: when it cannot be installed the browser tests say
 # so and skip.
@@ -28,6 +44,7 @@ if [ "$(id -u)" -eq 0 ] && ! dpkg-query -W -f='${Status}' chromium 2>/dev/null |
 fi
 
 if [ ${#missing[@]} -eq 0 ]; then
+  install_tide_packages
   exit 0
 fi
 
@@ -36,6 +53,7 @@ if [ "$(id -u)" -eq 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -q
   apt-get install -y -q --no-install-recommends "${missing[@]}"
+  install_tide_packages
 else
   echo "Quillmoor needs these Debian packages, which are not installed:" >&2
   echo "  ${missing[*]}" >&2

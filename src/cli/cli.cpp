@@ -17,6 +17,7 @@
 #include "cli/output_format.h"
 #include "output/month_text.h"
 #include "cli/overlay_store.h"
+#include "cli/tides_report.h"
 #include "cli/report_command.h"
 #include "cli/setting_file_cli.h"
 #include "predict/month_model.h"
@@ -47,6 +48,7 @@ const char* const kMainHelp =
     "  day YYYY-MM-DD         the sun and moon data and solunar periods of a day\n"
     "  range FROM TO          one record per day from FROM to TO (YYYY-MM-DD)\n"
     "  phase-table            every principal-phase record, 1999 to 2100, in UT\n"
+    "  tides YYYY-MM-DD       the day's tide events from the tide program\n"
     "  report YYYY-MM-DD      the day's HTML solunar report and its moon picture\n"
     "  settings save FILE.prd write your settings as File > Save Settings does\n"
     "\n"
@@ -95,6 +97,16 @@ std::string commandHelp(const std::string& command) {
          "writes an iCalendar file with one event per period and per Best day.\n\n"
          "Options:\n  --format csv|json|ics  output form (default csv)\n"
       << kPeriodHelp << kPlaceHelp;
+  } else if (command == "tides") {
+    s << "Usage: quillmoor-cli tides YYYY-MM-DD [--format text|csv|json] [--station NAME] [OPTIONS]\n\n"
+         "The day's tide events as the Solunar Effect window shows them: up to eight\n"
+         "rows of time, height (or current) and type, from the tide program beside\n"
+         "Quillmoor, from 01:00 of the day for 24 hours. Exits 1 with the window's\n"
+         "status text when there are no rows.\n\n"
+         "Options:\n  --format text|csv|json output form (default text)\n"
+         "  --station NAME         the name sent to the tide program instead of the\n"
+         "                         place's (a station of WXTIDE32.DAT, for example)\n"
+      << kPlaceHelp;
   } else if (command == "report") {
     s << "Usage: quillmoor-cli report YYYY-MM-DD [--effect] --output DIR [OPTIONS]\n\n"
          "Writes the page the Solunar Information window's report button writes\n"
@@ -132,17 +144,19 @@ struct Options {
 const std::set<std::string> kValueOptions{"--place",       "--format",      "--time",        "--lat",
                                           "--lon",         "--zone",        "--hemisphere",
                                           "--timing",      "--major-steps", "--minor-steps",
-                                          "--shift-steps", "--output",      "--settings"};
+                                          "--shift-steps", "--output",      "--settings", "--station"};
 
 std::set<std::string> allowedOptions(const std::string& command) {
   std::set<std::string> allowed{"--place", "--lat", "--lon", "--zone", "--dst", "--hemisphere", "--timing"};
   if (command == "month") allowed.insert("--format");
   if (command == "day") allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps"});
   if (command == "range") allowed.insert({"--format", "--major-steps", "--minor-steps", "--shift-steps"});
+  if (command == "tides") allowed.insert({"--format", "--station"});
   if (command == "report") {
     allowed.insert({"--time", "--major-steps", "--minor-steps", "--shift-steps", "--effect", "--output"});
   }
-  if (command == "month" || command == "day" || command == "range" || command == "report") {
+  if (command == "month" || command == "day" || command == "range" || command == "report" ||
+      command == "tides") {
     allowed.insert("--settings");
   }
   if (command == "phase-table" || command == "settings") allowed.clear();
@@ -165,7 +179,7 @@ Options parseArguments(const std::vector<std::string>& args) {
     return o;
   }
   if (o.command != "month" && o.command != "day" && o.command != "range" && o.command != "phase-table" &&
-      o.command != "report" && o.command != "settings") {
+      o.command != "report" && o.command != "settings" && o.command != "tides") {
     throw UsageError("unknown command '" + o.command + "'");
   }
   const std::set<std::string> allowed = allowedOptions(o.command);
@@ -353,6 +367,11 @@ void applyOverrides(const Options& o, OverlayStore& store, const std::string& lo
     store.save(kTimeZoneSgn, std::string(1, z[0]));
   }
   if (o.flags.count("--dst")) store.save(kDayLightSaving, "1");
+  if (o.values.count("--station")) {
+    const std::string& p = o.values.at("--station");
+    if (p.find_first_not_of(' ') == std::string::npos) throw UsageError("bad --station '" + p + "' (empty)");
+    store.save(kLocationDesc, p);
+  }
   if (o.values.count("--hemisphere")) {
     const std::string& h = o.values.at("--hemisphere");
     if (h != "N" && h != "S") throw UsageError("bad --hemisphere '" + h + "' (expected N or S)");
@@ -576,6 +595,19 @@ int runSettings(const Options& o, const settings::SettingsStore& store) {
   return kExitOk;
 }
 
+int runTides(const Options& o, const settings::SettingsStore& store, const CliEnvironment& env) {
+  expectPositional(o, 1, "tides YYYY-MM-DD");
+  const Date d = parseDate(o.positional[0], "date");
+  const std::string format = formatOption(o, {"text", "csv", "json"});
+  const TidesReport report = ComputeTides(store, d.year, d.month, d.day, env.tides);
+  WriteTides(env.out, format, report);
+  if (!report.hasRows()) {
+    env.err << "quillmoor-cli: " << report.display.description << '\n';
+    return 1;
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 std::string EscapeControlCharacters(std::string_view text) {
@@ -630,6 +662,7 @@ int RunCli(const std::vector<std::string>& args, const CliEnvironment& env, cons
     if (o.command == "month") return runMonth(o, store, env.out);
     if (o.command == "day") return runDay(o, store, env.now, env.out, env.err);
     if (o.command == "range") return runRange(o, store, env);
+    if (o.command == "tides") return runTides(o, store, env);
     if (o.command == "report") return runReport(o, store, env);
     return runPhaseTable(o, env.out);
   } catch (const UsageError& e) {

@@ -9,8 +9,22 @@
 
 #include "output/report_fill.h"
 #include "settings/settings_store.h"
+#include "tides/tide_reading.h"
+#include "tides/tide_request.h"
 
 namespace quillmoor::cli {
+
+// The tide program as the command line reaches it (QProcess in main.cpp, a
+// script in tests).
+class TideSource {
+ public:
+  virtual ~TideSource() = default;
+  // TideProgramPath: the program's path in double quotes, empty when missing.
+  virtual std::string programPath() const = 0;
+  virtual std::string outputPath() const = 0;
+  // Runs the command and reads its output into the display.
+  virtual void fetch(const tides::TideCommand& command, tides::TideDisplay& display) = 0;
+};
 
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitUsage = 2;
@@ -35,6 +49,8 @@ struct CliEnvironment {
   // Reads the report templates and writes the pages and their picture
   // (the report command); none where reports cannot be made.
   output::ReportFiles* reports = nullptr;
+  // The tide program, for the tides command.
+  TideSource* tides = nullptr;
 };
 
 // args excludes the program name. Returns the process exit status.

@@ -4,22 +4,54 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli.h"
 #include "paths/program_folder.h"
 #include "settings/qt/qsettings_store.h"
+#include "tides/qt/tide_process.h"
+
+namespace {
+
+// The tide program of the program folder, as the desktop program finds it;
+// its output file goes to the same per-user data folder.
+class BesideTideSource final : public quillmoor::cli::TideSource {
+ public:
+  explicit BesideTideSource(QString programFolder)
+      : programFolder_(std::move(programFolder)),
+        fetcher_(program_, QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)) {}
+  std::string programPath() const override {
+    const QString path = programFolder_ + QStringLiteral("/wxtide32/wxtide32");
+    return QFileInfo(path).isExecutable() ? "\"" + path.toStdString() + "\"" : std::string();
+  }
+  std::string outputPath() const override { return fetcher_.outputPath().toStdString(); }
+  void fetch(const quillmoor::tides::TideCommand& command, quillmoor::tides::TideDisplay& display) override {
+    fetcher_.fetch(command, display);
+  }
+
+ private:
+  QString programFolder_;
+  quillmoor::tides::QProcessTideProgram program_;
+  quillmoor::tides::TideFetcher fetcher_;
+};
+
+}  // namespace
 #include "ui/solunar_reports.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
   QCoreApplication::setApplicationName(QStringLiteral("Quillmoor"));
+  // The tide program is waited for in an event loop.
+  QCoreApplication app(argc, argv);
   const std::vector<std::string> args(argv + 1, argv + argc);
 
   const std::time_t now = std::time(nullptr);
@@ -38,13 +70,15 @@ int main(int argc, char* argv[]) {
   const std::filesystem::path programFolder = quillmoor::paths::RunningProgramFolder();
   const std::string locationList = (programFolder / "location.csv").string();
   quillmoor::ui::DiskReportFiles reports(QFile::decodeName(programFolder.c_str()));
+  BesideTideSource tides(QFile::decodeName(programFolder.c_str()));
   const quillmoor::cli::CliEnvironment env{store,
                                            std::cout,
                                            std::cerr,
                                            isatty(STDERR_FILENO) != 0,
                                            {local.tm_hour, local.tm_min, local.tm_sec},
                                            stamp,
-                                           &reports};
+                                           &reports,
+                                           &tides};
   const int status = quillmoor::cli::RunCli(args, env, locationList);
   errno = 0;
   std::cout.flush();

@@ -27,6 +27,10 @@ const QStringList& About::credits() {
       QStringLiteral("Sun and moon: J. Meeus, Astronomical Algorithms; the NOAA solar calculator;\n"
                      "O. Montenbruck and T. Pfleger, Astronomy on the Personal Computer."),
       QStringLiteral("Windows: the Qt 6 toolkit, under the GNU LGPL version 3."),
+      QStringLiteral("Tides and WXTIDE32.DAT: @neaps/tide-predictor and @neaps/tide-database (MIT),\n"
+                     "station data from NOAA (public domain), TICON-4 (Hart-Davis, Dettmering,\n"
+                     "Seitz 2025, SEANOE, doi:10.17882/109129, CC BY 4.0) and Kartverket (CC BY 4.0),\n"
+                     "place names from GeoNames (CC BY 4.0); CC BY-NC stations left out. Not for navigation."),
   };
   return lines;
 }

@@ -234,14 +234,22 @@ bool Location::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void Location::showEvent(QShowEvent* event) {
-  if (!loaded_) {
+void Location::setVisible(bool visible) {
+  // Loading, with the size and the stored place set before the window
+  // system sees the window (placed later, the window manager would put the
+  // inner corner there and the next OK would store a place a title bar
+  // higher).
+  if (visible && !loaded_) {
     loaded_ = true;
     wxtideLocations_->setVisible(!owner_.session().tideCommand.isEmpty());
     loadList(false);
-    adjustSize();
+    layout()->activate();
     placement_.restore(*this);
   }
+  QWidget::setVisible(visible);
+}
+
+void Location::showEvent(QShowEvent* event) {
   Form_Paint();
   QWidget::showEvent(event);
 }

@@ -32,6 +32,8 @@ class Location : public QWidget {
 
   // Shows the window (loading it the first time) and brings it forward.
   void open();
+  // Sized and placed the first time, just before it is shown.
+  void setVisible(bool visible) override;
 
   const settings::LocationList& list() const { return list_; }
   // A click on entry `index` (0-based) of the list.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStatusBar>
 
@@ -15,6 +16,7 @@
 #include "settings/stored_values.h"
 #include "ui/effect_widgets.h"
 #include "ui/sun_moon_info.h"
+#include "ui/tide_provider.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -47,7 +49,19 @@ const QString kSpringNeapHint = QStringLiteral(
     "Spring tides are strongest with greater range and occur near the Full or New Moon. Neap "
     "tides are the weakest, have the lowest range and occur near each Quarter Moon.");
 const QString kActivityAdjustment = QStringLiteral("Activity Time Adjustment");
-const QString kNotInstalled = QStringLiteral("WXTIDE32 Not Installed");
+
+// The tide provider's rows as the tide frame shows them.
+TideArea tideAreaOf(const tides::TideDisplay& display) {
+  TideArea area;
+  for (std::size_t i = 0; i < area.rows.size(); ++i) {
+    const tides::TideRow& row = display.rows[i];
+    area.rows[i] = {qs(row.time), qs(row.height), qs(row.type), row.colour == tides::RowColour::White};
+  }
+  area.heightOrCurrent = qs(display.caption);
+  area.description = qs(display.description);
+  area.nextArrowVisible = display.nextVisible;
+  return area;
+}
 
 // &H00FFC0C0& (blue-green-red) is #C0C0FF.
 const QString kStyle = QStringLiteral(
@@ -88,6 +102,11 @@ LunarInfo::LunarInfo(SunMoonInfo& info, Vantor& owner, settings::SettingsStore& 
   setFixedSize(kWidth, kHeight);
   setMouseTracking(true);
   buildWindow();
+  // The output file and its backup go to the per-user data folder.
+  tideProvider_ = std::make_unique<TideProvider>(
+      tideProgram_, owner_.session().tideCommand,
+      QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation),
+      [this](const tides::TideDisplay& display) { showTides(tideAreaOf(display)); });
 
   arrowTimer_.setObjectName(QStringLiteral("ArrowTimer"));
   arrowTimer_.setInterval(kArrowMs);
@@ -345,6 +364,19 @@ void LunarInfo::buildTideFrame() {
   currentNext_->setObjectName(QStringLiteral("CurrentNext"));
   currentNext_->setGeometry(kFrameW - 34, 12, 28, 16);
   currentNext_->hide();
+  connect(currentNext_, &QAbstractButton::clicked, this, &LunarInfo::CurrentNext_Click);
+
+  // ShowTideHint.
+  const QString tideHint = qs(tides::kTideHint);
+  for (const auto& row : tideRows_) {
+    for (QLabel* l : row) {
+      addHover(l, K::StatusAndHint, qs(tides::kTideHintPanel), tideHint);
+    }
+  }
+  for (QLabel* l : {heightOrCurrent_, label13, wxtideDesc_}) {
+    addHover(l, K::StatusAndHint, qs(tides::kTideHintPanel), tideHint);
+  }
+  addHover(currentNext_, K::StatusOnly, qs(tides::kTideNextPanel));
 }
 
 // ---------------------------------------------------------------------------
@@ -361,6 +393,9 @@ bool LunarInfo::eventFilter(QObject* watched, QEvent* event) {
   }
   if (event->type() == QEvent::MouseMove) {
     backgroundMove(watched == tideFrame_);
+  }
+  if (watched == wxtideDesc_ && event->type() == QEvent::MouseButtonRelease) {
+    WxtideDesc_Click();
   }
   return QWidget::eventFilter(watched, event);
 }
@@ -514,17 +549,22 @@ void LunarInfo::ActivitySlider_Change() {
 // Tides.
 
 void LunarInfo::tideStep() {
-  if (owner_.session().tideCommand.isEmpty()) {
-    TideArea empty;
-    for (TideRowTexts& row : empty.rows) {
-      row = {QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), false};
-    }
-    empty.heightOrCurrent = heightOrCurrent_->text();
-    empty.description = kNotInstalled;
-    showTides(empty);
+  const auto input = info_.currentInput();
+  if (!input) {
     return;
   }
-  Q_EMIT tidesRequested();
+  const SessionSettings& session = owner_.session();
+  tides::TideRequest request;
+  request.year = input->year;
+  request.month = input->month;
+  request.day = input->day;
+  request.location = session.location.name;
+  request.zoneSign = session.zone.sign;
+  request.zoneHours = session.zone.hours;
+  request.zoneMinutes = session.zone.minutes;
+  // Daylight saving is read again from the store for every request.
+  request.daylightHours = settings::ReadStoredInteger(store_, keys::kDayLightSaving);
+  tideProvider_->activate(request);
 }
 
 void LunarInfo::showTides(const TideArea& area) {
@@ -550,6 +590,22 @@ void LunarInfo::showTides(const TideArea& area) {
 
 // ---------------------------------------------------------------------------
 // Buttons and closing.
+
+void LunarInfo::CurrentNext_Click() {
+  currentNext_->setLook(PictureButton::Look::Down);
+  arrowTimer_.start();
+  tideProvider_->nextClicked();
+  const auto& rows = tideProvider_->display().rows;
+  for (std::size_t i = 0; i < tideRows_.size(); ++i) {
+    for (QLabel* l : tideRows_[i]) {
+      l->setVisible(rows[i].visible);
+    }
+  }
+}
+
+void LunarInfo::WxtideDesc_Click() {
+  tideProvider_->descriptionClicked(this, owner_.platform().messages);
+}
 
 void LunarInfo::ArrowTimer_Timer() {
   currentNext_->setLook(PictureButton::Look::Up);

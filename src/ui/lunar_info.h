@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "astro/solunar_effect.h"
 #include "settings/settings_store.h"
+#include "tides/qt/tide_process.h"
 #include "ui/hover_table.h"
 #include "ui/window_placement.h"
 
@@ -26,6 +28,7 @@ class ActivityChart;
 class PictureButton;
 class RangeGauge;
 class SunMoonInfo;
+class TideProvider;
 class Vantor;
 
 // One tide event as the Tide frame shows it.
@@ -70,17 +73,16 @@ class LunarInfo : public QWidget {
 
   // The tide frame, filled by the tide request of each activation.
   void showTides(const TideArea& area);
+  // The Next arrow: the other page of tide rows.
+  void CurrentNext_Click();
+  // A click on the line under the tide rows: an error line in a message box.
+  void WxtideDesc_Click();
   const TideArea& tides() const { return tides_; }
 
   const astro::SolunarEffect& effect() const { return effect_; }
   const ActivityChart* chart() const { return chart_; }
   QString statusText() const;
   QTimer& arrowTimer() { return arrowTimer_; }
-
- Q_SIGNALS:
-  // Activation step for the tides, when a tide program exists: the tide
-  // request answers with showTides().
-  void tidesRequested();
 
  protected:
   bool event(QEvent* event) override;
@@ -117,6 +119,10 @@ class LunarInfo : public QWidget {
   bool unloading_ = false;
   astro::SolunarEffect effect_;
   TideArea tides_;
+  // The tide program and the request cache; the cache lives as long as the
+  // window.
+  tides::QProcessTideProgram tideProgram_;
+  std::unique_ptr<TideProvider> tideProvider_;
 
   QTimer arrowTimer_;
   HoverTable<HoverKind> hovers_{this};

@@ -21,7 +21,9 @@ namespace keys = settings::keys;
 
 namespace {
 
-constexpr int kWidth = 176;
+// Wide enough that a window manager's title bar, with its icon and
+// buttons, still shows the whole caption.
+constexpr int kWidth = 224;
 constexpr int kHeight = 62;
 // The spinners rest in the middle of a three-value range, so every arrow
 // click is a change we can read as one step and undo.
@@ -78,7 +80,7 @@ SolunarTime::SolunarTime(settings::SettingsStore& store, const Platform& platfor
 
   ok_ = new QPushButton(QStringLiteral("OK"), this);
   ok_->setObjectName(QStringLiteral("OKCommand"));
-  ok_->setGeometry(126, 20, 42, 26);
+  ok_->setGeometry(kWidth - 50, 20, 42, 26);
   connect(ok_, &QPushButton::clicked, this, &SolunarTime::OKCommand_Click);
 
   installEventFilter(this);

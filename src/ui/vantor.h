@@ -80,6 +80,8 @@ class Vantor : public QMainWindow {
 
   const predict::MonthModel& model() const { return model_; }
   const SessionSettings& session() const { return session_; }
+  // The desktop services of this run, for the windows the main window owns.
+  const Platform& platform() const { return platform_; }
   // The Time Zone and Location editors change the settings in force here.
   SessionSettings& session() { return session_; }
   // Panels 4 and 5 show the hemisphere and zone description in force.

@@ -272,12 +272,21 @@ void Zone::Form_Paint() {
   FORM_LOADING = false;
 }
 
-void Zone::showEvent(QShowEvent* event) {
-  if (!loaded_) {
+void Zone::setVisible(bool visible) {
+  // Loading: the size and the stored place before the window system sees
+  // the window; placed later, or resized by the texts painting fills in,
+  // the window manager would put the inner corner there and the next OK
+  // would store a place a title bar higher.
+  if (visible && !loaded_) {
     loaded_ = true;
-    adjustSize();
+    Form_Paint();
+    layout()->activate();
     placement_.restore(*this);
   }
+  QWidget::setVisible(visible);
+}
+
+void Zone::showEvent(QShowEvent* event) {
   Form_Paint();
   QWidget::showEvent(event);
 }

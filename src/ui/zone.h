@@ -31,6 +31,8 @@ class Zone : public QWidget {
 
   // Shows the window (loading it the first time) and brings it forward.
   void open();
+  // Sized and placed the first time, just before it is shown.
+  void setVisible(bool visible) override;
 
   void ZoneDefault_Click();
   void Apply_Click();

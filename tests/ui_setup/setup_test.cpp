@@ -549,9 +549,14 @@ void SetupTest::helpPagesExistAndStayLocal() {
   for (const QString& page : pages) {
     const QString text = QString::fromUtf8(readAll(help.filePath(page)));
     QVERIFY2(!text.isEmpty(), qPrintable(page));
-    QVERIFY2(!text.contains(QStringLiteral("://")), qPrintable(page));
+    // Credits may link to their sources; nothing is loaded from elsewhere.
+    for (const char* load : {"src=\"http", "url(", "@import", "<link", "<iframe"}) {
+      QVERIFY2(!text.contains(QLatin1String(load)), qPrintable(page + QStringLiteral(": ") + QLatin1String(load)));
+    }
     for (auto it = reference.globalMatch(text); it.hasNext();) {
       const QString target = it.next().captured(1);
+      if (target.startsWith(QStringLiteral("https://"))) continue;
+      QVERIFY2(!target.contains(QStringLiteral("://")), qPrintable(page + QStringLiteral(" -> ") + target));
       QVERIFY2(help.exists(target), qPrintable(page + QStringLiteral(" -> ") + target));
     }
   }
