@@ -114,7 +114,7 @@ std::string commandHelp(const std::string& command) {
          "(solunar_report.html), and the moon picture solunar_report_01.bmp into\n"
          "DIR, then prints the page's path.\n\n"
          "Options:\n  --effect               the solunar report: periods, adjustments, tidal\n"
-         "                         range (its tide rows read N.A.)\n"
+         "                         range and the day's first four tides\n"
          "  --output DIR           folder for the page and the picture (made when\n"
          "                         missing)\n"
          "  --time HH:MM           time of day for the positions (default: now)\n"
@@ -550,7 +550,7 @@ int runReport(const Options& o, const settings::SettingsStore& store, const CliE
     env.err << "quillmoor-cli: reports cannot be written here\n";
     return 1;
   }
-  return RunReport(request, store, *env.reports, env.out, env.err);
+  return RunReport(request, store, *env.reports, env.tides, env.out, env.err);
 }
 
 int runRange(const Options& o, const settings::SettingsStore& store, const CliEnvironment& env) {

@@ -49,7 +49,7 @@ struct CliEnvironment {
   // Reads the report templates and writes the pages and their picture
   // (the report command); none where reports cannot be made.
   output::ReportFiles* reports = nullptr;
-  // The tide program, for the tides command.
+  // The tide program, for the tides command and the solunar report.
   TideSource* tides = nullptr;
 };
 

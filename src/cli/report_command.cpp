@@ -4,11 +4,12 @@
 
 #include "astro/solunar_effect.h"
 #include "cli/day_report.h"
+#include "cli/tides_report.h"
 #include "settings/place.h"
 
 namespace quillmoor::cli {
 
-output::SolunarEffectTexts EffectTexts(const DayReport& r) {
+output::SolunarEffectTexts EffectTexts(const DayReport& r, const tides::TideDisplay* tides) {
   output::SolunarEffectTexts texts;
   // A description no rule knows leaves the range empty, as in a window
   // that never rated one: the report then fails.
@@ -22,16 +23,21 @@ output::SolunarEffectTexts EffectTexts(const DayReport& r) {
   texts.MajorPeriod = astro::PeriodLengthText(r.periodSettings.MajorPeriodSteps);
   texts.MinorPeriod = astro::PeriodLengthText(r.periodSettings.MinorPeriodSteps);
   texts.ActivitySliderDisplay = astro::ActivityShiftText(r.periodSettings.ActivityShiftSteps);
-  // No tide program runs from the command line: every row is empty and
-  // reads N.A. in the page.
-  for (output::ReportTideRow& row : texts.tides) {
-    row = {" ", " ", " "};
+  // Rows 1 to 4, as the window's report takes them; without tides every
+  // row is empty and reads N.A. in the page.
+  for (std::size_t i = 0; i < texts.tides.size(); ++i) {
+    if (tides == nullptr) {
+      texts.tides[i] = {" ", " ", " "};
+    } else {
+      const tides::TideRow& row = tides->rows[i];
+      texts.tides[i] = {row.time, row.height, row.type};
+    }
   }
   return texts;
 }
 
 int RunReport(const ReportRequest& request, const settings::SettingsStore& store,
-              output::ReportFiles& files, std::ostream& out, std::ostream& err) {
+              output::ReportFiles& files, TideSource* tideSource, std::ostream& out, std::ostream& err) {
   DayReporter reporter(store);
   const DayReport r = reporter.compute(request.year, request.month, request.day, request.time);
   if (!r.errorText.empty()) {
@@ -53,7 +59,8 @@ int RunReport(const ReportRequest& request, const settings::SettingsStore& store
                               });
   }
   if (request.effect) {
-    const output::SolunarEffectTexts effect = EffectTexts(r);
+    const TidesReport tidesOfDay = ComputeTides(store, request.year, request.month, request.day, tideSource);
+    const output::SolunarEffectTexts effect = EffectTexts(r, &tidesOfDay.display);
     page = output::MakeReport(files, output::kSolunarTemplateName, request.folder,
                               output::kSolunarPageName, day.CurrentPhase,
                               [&](std::string_view joined) {

@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "output/report_fill.h"
 #include "settings/settings_store.h"
+#include "tides/tide_reading.h"
 
 namespace quillmoor::cli {
 
@@ -21,13 +22,14 @@ struct ReportRequest {
 
 struct DayReport;
 
-// The Solunar Effect window's texts for a computed day, with empty tide
-// rows.
-output::SolunarEffectTexts EffectTexts(const DayReport& day);
+// The Solunar Effect window's texts for a computed day; the tide rows are
+// the first four of `tides`, or empty (N.A. in the page) without them.
+output::SolunarEffectTexts EffectTexts(const DayReport& day, const tides::TideDisplay* tides = nullptr);
 
 // Writes the page and its picture into the request's folder and prints the
-// page's path. Status 1 with one message when the report fails.
+// page's path. Status 1 with one message when the report fails. The
+// solunar report runs the tide program as the window does, when there is one.
 int RunReport(const ReportRequest& request, const settings::SettingsStore& store,
-              output::ReportFiles& files, std::ostream& out, std::ostream& err);
+              output::ReportFiles& files, TideSource* tideSource, std::ostream& out, std::ostream& err);
 
 }  // namespace quillmoor::cli

@@ -12,6 +12,7 @@
 #include "cli/day_report.h"
 #include "cli/report_command.h"
 #include "output/report_fill.h"
+#include "tides/tide_reading.h"
 #include "settings/catalogue.h"
 
 namespace quillmoor::cli {
@@ -121,6 +122,41 @@ TEST(CliReport, EffectWritesTheSolunarPage) {
   EXPECT_NE(page.find(">" + word + " tidal range<"), std::string::npos);
   EXPECT_NE(page.find("id=\"tide1\">N.A.<"), std::string::npos);
   EXPECT_EQ(page.find("#t"), std::string::npos);
+}
+
+// The tide program as a script: it answers with a file of the form the
+// real one writes.
+class ScriptedTides final : public TideSource {
+ public:
+  std::string programPath() const override { return "\"/opt/q/wxtide32/wxtide32\""; }
+  std::string outputPath() const override { return "/tmp/q/WXTIDE32.INF"; }
+  void fetch(const tides::TideCommand& command, tides::TideDisplay& display) override {
+    commandText = command.text;
+    tides::ReadTideOutput(
+        "Sydney Fort Denison, New South Wales, Australia, 1.6 km from Sydney, Australia\n"
+        "Year,Month,Day,Hour,Minute,Height (m),Type\n"
+        "2024,06,21,06,12,1.45,H\n"
+        "2024,06,21,12,49,-0.3,L\n",
+        display);
+  }
+  std::string commandText;
+};
+
+TEST(CliReport, EffectCarriesTheDaysTidesFromTheTideProgram) {
+  MemoryReportFiles files;
+  const settings::MemoryStore store;
+  ScriptedTides tides;
+  std::ostringstream out;
+  std::ostringstream err;
+  const CliEnvironment env{store, out, err, false, {9, 15, 42}, "20261213T000000Z", &files, &tides};
+  ASSERT_EQ(RunCli({"report", "2024-06-21", "--effect", "--output", "/r"}, env), kExitOk) << err.str();
+  EXPECT_NE(tides.commandText.find("-gstart 2024:06:21:"), std::string::npos) << tides.commandText;
+  EXPECT_NE(tides.commandText.find("-location \"Sydney, Australia\""), std::string::npos) << tides.commandText;
+  const std::string& page = files.pages["/r/solunar_report.html"];
+  EXPECT_NE(page.find("06:12 H"), std::string::npos);
+  EXPECT_NE(page.find("1.45m"), std::string::npos);
+  EXPECT_NE(page.find("12:49 L"), std::string::npos);
+  EXPECT_NE(page.find("id=\"tide3\">N.A.<"), std::string::npos);
 }
 
 TEST(CliReport, Failures) {
