@@ -8,6 +8,10 @@
 # Under the sanitizers: the D-Bus library's one lasting buffer is not a
 # leak of ours (see lsan.supp); everything else still counts.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "${BASH_SOURCE[0]}")/lsan.supp"
+# Strict string checks flag the X keyboard library (libxkbcommon-x11), which
+# duplicates a server reply with strndup over a string that has no final
+# NUL, as the length allows: a system library's own reading, not ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0"
 for tool in Xvfb openbox xdotool wmctrl xwininfo xprop; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed (scripts/setup-deps.sh installs it)"
