@@ -17,6 +17,7 @@
 #include "ui/effect_widgets.h"
 #include "ui/sun_moon_info.h"
 #include "ui/tide_provider.h"
+#include "ui/info_window_frame.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -29,10 +30,9 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// 4500 x 5280 twips.
-constexpr int kWidth = 4500 / kTwipsPerPixel;
-constexpr int kHeight = 5280 / kTwipsPerPixel;
-constexpr int kStatusHeight = 20;
+constexpr int kWidth = kInfoWindowWidth;
+constexpr int kHeight = kInfoWindowHeight;
+constexpr int kStatusHeight = kInfoStatusHeight;
 constexpr int kArrowMs = 1000;
 constexpr int kFrameX = 210 / kTwipsPerPixel;
 constexpr int kFrameW = kWidth - 2 * kFrameX;
@@ -148,14 +148,7 @@ void LunarInfo::buildWindow() {
   lunarInfoDesc_->setMouseTracking(true);
   lunarInfoDesc_->hide();
 
-  auto* statusBar = new QStatusBar(this);
-  statusBar->setObjectName(QStringLiteral("StatusBar"));
-  statusBar->setSizeGripEnabled(false);
-  statusBar->setGeometry(0, kHeight - kStatusHeight, kWidth, kStatusHeight);
-  statusBar->setMouseTracking(true);
-  statusPanel_ = new QLabel(statusBar);
-  statusPanel_->setObjectName(QStringLiteral("StatusPanel1"));
-  statusBar->addWidget(statusPanel_, 1);
+  QStatusBar* statusBar = AddInfoStatusBar(*this, statusPanel_);
 
   using K = HoverKind;
   addHover(okCmd_, K::StatusOnly, QStringLiteral("Close Solunar Effect"));

@@ -22,6 +22,7 @@
 #include "settings/value_parse.h"
 #include "ui/lunar_info.h"
 #include "ui/moon_phase_pictures.h"
+#include "ui/info_window_frame.h"
 #include "ui/vantor.h"
 
 namespace quillmoor::ui {
@@ -34,10 +35,9 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// 4500 x 5280 twips.
-constexpr int kWidth = 4500 / kTwipsPerPixel;
-constexpr int kHeight = 5280 / kTwipsPerPixel;
-constexpr int kStatusHeight = 20;
+constexpr int kWidth = kInfoWindowWidth;
+constexpr int kHeight = kInfoWindowHeight;
+constexpr int kStatusHeight = kInfoStatusHeight;
 constexpr int kArrowMs = 500;
 constexpr int kSecondMs = 1000;
 
@@ -396,14 +396,7 @@ void SunMoonInfo::buildWindow() {
   labelLegend_->setWordWrap(true);
   labelLegend_->hide();
 
-  auto* statusBar = new QStatusBar(this);
-  statusBar->setObjectName(QStringLiteral("StatusBar"));
-  statusBar->setSizeGripEnabled(false);
-  statusBar->setGeometry(0, kHeight - kStatusHeight, kWidth, kStatusHeight);
-  statusBar->setMouseTracking(true);
-  statusPanel_ = new QLabel(statusBar);
-  statusPanel_->setObjectName(QStringLiteral("StatusPanel1"));
-  statusBar->addWidget(statusPanel_, 1);
+  QStatusBar* statusBar = AddInfoStatusBar(*this, statusPanel_);
 
   // Hover texts.
   using K = HoverKind;
