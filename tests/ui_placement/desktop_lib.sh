@@ -35,15 +35,35 @@ fail() {
 }
 
 # A display number the server chooses itself, so parallel runs never meet.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display=""
-for _ in $(seq 600); do
-  display=$(tr -dc 0-9 <"$work/display")
-  [ -n "$display" ] && break
-  sleep 0.1
-done
-[ -n "$display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+# The server can report a number and still go away (another server took the
+# lock first), so a start only counts once a client has talked to it; a
+# failed start is tried again, a few times.
+start_xvfb() {
+  local attempt display_file pid
+  for attempt in 1 2 3 4 5; do
+    display_file="$work/display.$attempt"
+    : >"$display_file"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >"$work/xvfb.log" 2>&1 &
+    pid=$!
+    display=""
+    for _ in $(seq 600); do
+      display=$(tr -dc 0-9 <"$display_file")
+      [ -n "$display" ] && break
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    if [ -n "$display" ] && kill -0 "$pid" 2>/dev/null \
+        && DISPLAY=":$display" xprop -root >/dev/null 2>&1; then
+      pids+=("$pid")
+      return 0
+    fi
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+    echo "Xvfb start $attempt did not answer; trying again"
+    sleep "$attempt"
+  done
+  return 1
+}
+start_xvfb || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=":$display"
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime"
@@ -57,13 +77,25 @@ if [ -n "${openbox_rc:-}" ]; then
   printf '%s\n' "$openbox_rc" >"$work/rc.xml"
   openbox_args=(--config-file "$work/rc.xml")
 fi
-openbox "${openbox_args[@]}" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { cat "$work/openbox.log"; fail "openbox did not start"; }
+# The window manager has started once it names its check window on the
+# root; if it exits before that, it is started again.
+start_openbox() {
+  local attempt pid
+  for attempt in 1 2 3; do
+    openbox "${openbox_args[@]}" >"$work/openbox.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 600); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { pids+=("$pid"); return 0; }
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+    echo "openbox start $attempt failed:"; cat "$work/openbox.log"
+    sleep "$attempt"
+  done
+  return 1
+}
+start_openbox || fail "openbox did not start"
 
 # Waits (bounded) for a visible window whose title matches; prints its id.
 window_of() {
