@@ -1,7 +1,10 @@
 #include "astro/moon_position.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 #include "astro/time_utils.h"
 
@@ -198,6 +201,84 @@ MoonEcliptic EclipticSeries(double t) {
   return result;
 }
 
+// The series' largest terms only, for the estimates a search uses to pass
+// over samples far from what it looks for. What is left out is bounded by
+// the sum of its coefficients' sizes, so each estimate carries its error.
+constexpr std::int32_t kShortSeriesSmallest = 10000;  // 0.01 degree
+
+struct ShortTerm {
+  double d, m, mPrime, f;
+  double coefficient;  // 1e-6 degree
+  int eccentricityPower;
+};
+
+struct ShortTables {
+  std::vector<ShortTerm> longitude, latitude;
+  // Sizes of the terms left out, by power of E (0, 1, 2), in 1e-6 degree.
+  std::array<double, 3> longitudeLeftOut{}, latitudeLeftOut{};
+};
+
+template <typename Row>
+void Split(const Row& row, std::int32_t coefficient, std::vector<ShortTerm>& kept, std::array<double, 3>& leftOut) {
+  const int power = std::abs(row.m);
+  if (std::abs(coefficient) >= kShortSeriesSmallest) {
+    kept.push_back({double(row.d), double(row.m), double(row.mPrime), double(row.f), double(coefficient), power});
+  } else {
+    leftOut[static_cast<std::size_t>(power)] += std::abs(coefficient);
+  }
+}
+
+const ShortTables& ShortSeriesTables() {
+  static const ShortTables tables = [] {
+    ShortTables t;
+    for (const LunarLongitudeTerm& row : kLunarLongitudeTable) Split(row, row.sinLongitude, t.longitude, t.longitudeLeftOut);
+    for (const LunarLatitudeTerm& row : kLunarLatitudeTable) Split(row, row.sinLatitude, t.latitude, t.latitudeLeftOut);
+    // The additive terms (Venus, Jupiter, the flattening) are all left out.
+    t.longitudeLeftOut[0] += 3958.0 + 1962.0 + 318.0;
+    t.latitudeLeftOut[0] += 2235.0 + 382.0 + 175.0 + 175.0 + 127.0 + 115.0;
+    return t;
+  }();
+  return tables;
+}
+
+}  // namespace
+
+ShortSeries ShortEclipticSeries(double t) {
+  const ShortTables& tables = ShortSeriesTables();
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  const double t4 = t3 * t;
+  const double lPrime = 218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
+  const double d = 297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;
+  const double m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0;
+  const double mPrime = 134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0;
+  const double f = 93.272095 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0;
+  const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
+  const std::array<double, 3> weight{1.0, e, e * e};
+
+  const auto sum = [&](const std::vector<ShortTerm>& terms) {
+    double total = 0.0;
+    for (const ShortTerm& term : terms) {
+      const double arg = DegToRad(Mod360(term.d * d + term.m * m + term.mPrime * mPrime + term.f * f));
+      total += term.coefficient * weight[static_cast<std::size_t>(term.eccentricityPower)] * std::sin(arg);
+    }
+    return total;
+  };
+  const auto leftOut = [&](const std::array<double, 3>& sizes) {
+    return (sizes[0] + sizes[1] * std::abs(weight[1]) + sizes[2] * weight[2]) / 1000000.0;
+  };
+
+  ShortSeries result;
+  result.longitude = Mod360(lPrime + sum(tables.longitude) / 1000000.0);
+  double beta = Mod360(sum(tables.latitude) / 1000000.0);
+  if (beta > 180.0) beta -= 360.0;
+  result.latitude = beta;
+  result.longitudeError = leftOut(tables.longitudeLeftOut);
+  result.latitudeError = leftOut(tables.latitudeLeftOut);
+  return result;
+}
+
+namespace {
 }  // namespace
 
 MoonEcliptic MoonEclipticPosition(double t) { return EclipticSeries<true>(t); }
@@ -213,17 +294,21 @@ MoonDay::MoonDay(int year, int month, int day, double zoneHours, double daylight
   theta0_ = Mod360(100.46061837 + t0 * (36000.770053608 + t0 * (0.000387933 - t0 / 38710000.0))) / 15.0;
 }
 
-MoonHorizontalPosition MoonDay::Horizontal(double hour, double minute, double second) const {
+double MoonDay::JulianDayAt(double hour, double minute, double second) const {
   // k_: minutes to add to local clock time to get UT. The date stays the
   // local date; a UT before its midnight is a negative hour.
+  return jdDate_ + (hour + (minute + k_) / 60.0 + second / 3600.0) / 24.0;
+}
+
+MoonHorizontalPosition MoonDay::Horizontal(double hour, double minute, double second) const {
+  const double jd = JulianDayAt(hour, minute, second);
+  const MoonEcliptic ecl = EclipticSeries<false>((jd - 2451545.0) / 36525.0);
+  return FromEcliptic(jd, hour, minute, second, ecl.longitude, ecl.latitude);
+}
+
+MoonHorizontalPosition MoonDay::FromEcliptic(double jd, double hour, double minute, double second,
+                                             double lambda, double beta) const {
   const double k = k_;
-  const double jd = jdDate_ + (hour + (minute + k) / 60.0 + second / 3600.0) / 24.0;
-  const double t = (jd - 2451545.0) / 36525.0;
-
-  const MoonEcliptic ecl = EclipticSeries<false>(t);
-  const double lambda = ecl.longitude;
-  const double beta = ecl.latitude;
-
   const double epsilon = 23.4393 - 0.0000003563 * (jd - 2451543.5);
   const double sinEps = SinDeg(epsilon);
   const double cosEps = CosDeg(epsilon);
@@ -251,6 +336,28 @@ MoonHorizontalPosition MoonDay::Horizontal(double hour, double minute, double se
   pos.azimuth = Mod360(ArcTanDeg(y, x) + 180.0);
   pos.altitude = ArcTanDeg(z, std::sqrt(x * x + y * y));
   return pos;
+}
+
+AzimuthEstimate MoonDay::EstimateAzimuth(double hour, double minute, double second) const {
+  const double jd = JulianDayAt(hour, minute, second);
+  const double t = (jd - 2451545.0) / 36525.0;
+  const ShortSeries series = ShortEclipticSeries(t);
+  const MoonHorizontalPosition pos = FromEcliptic(jd, hour, minute, second, series.longitude, series.latitude);
+
+  // The direction is off by at most theta degrees (longitude and latitude
+  // errors added). Seen from the zenith, a point within theta of the moon
+  // lies within asin(sin theta / sin z) of its azimuth, z being the moon's
+  // zenith distance; near the zenith or the nadir that says nothing.
+  const double theta = series.longitudeError + series.latitudeError;
+  const double farthest = std::abs(pos.altitude) + theta;
+  AzimuthEstimate estimate;
+  estimate.azimuth = pos.azimuth;
+  if (farthest >= 85.0) return estimate;  // bound stays infinite
+  const double ratio = std::sin(DegToRad(theta)) / std::cos(DegToRad(farthest));
+  // A quarter more, and a millionth of a degree for the two computations'
+  // own rounding, which is many orders smaller.
+  estimate.bound = 1.25 * RadToDeg(std::asin(std::min(1.0, ratio))) + 1.0e-6;
+  return estimate;
 }
 
 MoonHorizontalPosition MoonHorizontal(double hour, double minute, double second, int year, int month,

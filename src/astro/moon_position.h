@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include "astro/moon_state.h"
@@ -36,9 +37,28 @@ struct MoonEcliptic {
 // T in Julian centuries from J2000.0 (treated as Dynamical Time).
 MoonEcliptic MoonEclipticPosition(double t);
 
+// The series cut to its largest terms (see ShortEclipticSeries).
+struct ShortSeries {
+  double longitude = 0.0;       // degrees [0, 360)
+  double latitude = 0.0;        // degrees (-180, 180]
+  double longitudeError = 0.0;  // the full series' values lie within these, degrees
+  double latitudeError = 0.0;
+};
+// The longitude and latitude from the terms of 0.01 degree and more, with
+// the largest difference the left-out terms can make.
+ShortSeries ShortEclipticSeries(double t);
+
 struct MoonHorizontalPosition {
   double altitude = 0.0;
   double azimuth = 0.0;
+};
+
+// A cheap azimuth and how far the exact one can lie from it (degrees,
+// infinite where the estimate says nothing: near the zenith and nadir).
+// An azimuth near 0 or 360 may be the other side of north.
+struct AzimuthEstimate {
+  double azimuth = 0.0;
+  double bound = std::numeric_limits<double>::infinity();
 };
 
 // The moon seen from one place on one local date: what depends on the date
@@ -51,8 +71,15 @@ class MoonDay {
   // hour, minute and second are the local clock time (any values; the hour
   // may be negative or above 24) on the local date.
   MoonHorizontalPosition Horizontal(double hour, double minute, double second) const;
+  // The azimuth at the same time from the shortened series: a quarter of
+  // the work, for the samples a search only needs to rule out.
+  AzimuthEstimate EstimateAzimuth(double hour, double minute, double second) const;
 
  private:
+  double JulianDayAt(double hour, double minute, double second) const;
+  MoonHorizontalPosition FromEcliptic(double jd, double hour, double minute, double second, double lambda,
+                                      double beta) const;
+
   double k_;               // minutes from local clock time to UT
   double jdDate_;          // Julian Day at 0h UT of the local date
   double longitudeHours_;  // east longitude in hours

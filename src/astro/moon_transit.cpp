@@ -62,33 +62,53 @@ class Sampler {
     return AzimuthSample(state_, minute, d_.year, d_.month, d_.day, d_.zoneHours, d_.daylightHours,
                          d_.longitude, d_.latitude);
   }
+  AzimuthEstimate Estimate(double minute) {
+    return AzimuthSampleEstimate(state_, minute, d_.year, d_.month, d_.day, d_.zoneHours, d_.daylightHours,
+                                 d_.longitude, d_.latitude);
+  }
 
  private:
   SolunarState& state_;
   const SearchDay& d_;
 };
 
-// Samples m1..m49 of the local day.
-std::array<Sample, kSampleCount> CoarseScan(Sampler& sample) {
-  std::array<Sample, kSampleCount> samples{};
+struct CoarseSample {
+  double minute = 0.0;
+  AzimuthEstimate estimate;
+};
+
+// Samples m1..m49 of the local day, as estimates: most neighbouring pairs
+// are nowhere near a crossing, and the estimate tells so for a quarter of
+// the work. A pair it cannot rule out is sampled exactly.
+std::array<CoarseSample, kSampleCount> CoarseScan(Sampler& sample) {
+  std::array<CoarseSample, kSampleCount> samples{};
   for (int k = 0; k < kSampleCount; ++k) {
     const double m = 30.0 * k;
-    samples[static_cast<std::size_t>(k)] = {m, sample(m)};
+    samples[static_cast<std::size_t>(k)] = {m, sample.Estimate(m)};
   }
   return samples;
 }
 
+// Whether the exact azimuth lies in [azimuth - bound, azimuth + bound]
+// without wrapping through north.
+bool ClearOfNorth(const AzimuthEstimate& e) {
+  return e.azimuth - e.bound > 0.0 && e.azimuth + e.bound < 360.0;
+}
+
 // The coarse scan's crossings: the first becomes pair 1 and every later
 // one overwrites pair 2. `crossing` gives the pair of two neighbouring
-// samples when they cross, nothing otherwise; only crossings whose later
-// sample the moon-up test accepts count.
+// exact samples when they cross, nothing otherwise; `mayCross` says, from
+// their estimates, whether they can cross at all (it must never say no
+// for a pair that crosses). Only crossings whose later sample the moon-up
+// test accepts count.
 struct Crossings {
   CrossingPair first{{0.0, kNoAzimuth}, {0.0, 0.0}};
   CrossingPair second{{0.0, 0.0}, {0.0, 0.0}};
 };
 
-template <typename CrossingTest>
-Crossings FindCrossings(const SolunarState& state, const std::array<Sample, kSampleCount>& samples,
+template <typename MayCross, typename CrossingTest>
+Crossings FindCrossings(const SolunarState& state, Sampler& sample,
+                        const std::array<CoarseSample, kSampleCount>& samples, MayCross mayCross,
                         CrossingTest crossing) {
   Crossings found;
   bool haveFirst = false;
@@ -99,7 +119,10 @@ Crossings FindCrossings(const SolunarState& state, const std::array<Sample, kSam
     const bool up = clock && *clock != 0 ? MoonUpInHour(state, *clock / 60)
                                          : MoonUpAtHour(state, MinuteText(samples[k].minute));
     if (!up) continue;
-    const std::optional<CrossingPair> pair = crossing(samples[k - 1], samples[k]);
+    if (!mayCross(samples[k - 1].estimate, samples[k].estimate)) continue;
+    const Sample before{samples[k - 1].minute, sample(samples[k - 1].minute)};
+    const Sample after{samples[k].minute, sample(samples[k].minute)};
+    const std::optional<CrossingPair> pair = crossing(before, after);
     if (!pair) continue;
     (haveFirst ? found.second : found.first) = *pair;
     haveFirst = true;
@@ -185,14 +208,17 @@ PassResult SouthPass(Sampler& sample, double target, Sample low, Sample high) {
 
 }  // namespace
 
+void DayAzimuths::Select(const Key& key) {
+  if (moonDay_ && key == key_) return;
+  key_ = key;
+  moonDay_.emplace(key.year, key.month, key.day, key.zoneHours, key.daylightHours, key.longitude, key.latitude);
+  known_.fill(false);
+  estimated_.fill(false);
+}
+
 double DayAzimuths::At(int minuteOfDay, int year, int month, int day, double zoneHours,
                        double daylightHours, double longitude, double latitude) {
-  const Key key{year, month, day, zoneHours, daylightHours, longitude, latitude};
-  if (!moonDay_ || !(key == key_)) {
-    key_ = key;
-    moonDay_.emplace(year, month, day, zoneHours, daylightHours, longitude, latitude);
-    known_.fill(false);
-  }
+  Select({year, month, day, zoneHours, daylightHours, longitude, latitude});
   const auto compute = [&] { return moonDay_->Horizontal(minuteOfDay / 60, minuteOfDay % 60, 0.0).azimuth; };
   if (minuteOfDay < 0 || minuteOfDay >= kMinutes) return compute();
   const auto i = static_cast<std::size_t>(minuteOfDay);
@@ -201,6 +227,20 @@ double DayAzimuths::At(int minuteOfDay, int year, int month, int day, double zon
     known_[i] = true;
   }
   return azimuth_[i];
+}
+
+AzimuthEstimate DayAzimuths::Estimate(int minuteOfDay, int year, int month, int day, double zoneHours,
+                                      double daylightHours, double longitude, double latitude) {
+  Select({year, month, day, zoneHours, daylightHours, longitude, latitude});
+  const auto compute = [&] { return moonDay_->EstimateAzimuth(minuteOfDay / 60, minuteOfDay % 60, 0.0); };
+  if (minuteOfDay < 0 || minuteOfDay >= kMinutes) return compute();
+  const auto i = static_cast<std::size_t>(minuteOfDay);
+  if (known_[i]) return {azimuth_[i], 0.0};
+  if (!estimated_[i]) {
+    estimate_[i] = compute();
+    estimated_[i] = true;
+  }
+  return estimate_[i];
 }
 
 bool MoonUpAtHour(const SolunarState& state, std::string_view text) {
@@ -248,18 +288,28 @@ std::optional<int> ClockMinute(double minute) {
   return static_cast<int>(hh) * 60 + static_cast<int>(mm);
 }
 
+namespace {
+
+// Every sample is taken at the whole minute its clock text shows.
+int SampleMinuteOfDay(double minute) {
+  if (const std::optional<int> clock = ClockMinute(minute)) return *clock;
+  const TimeText t = MinuteText(minute);
+  return HourOf(t) * 60 + HourOf(std::string_view(t).substr(3));
+}
+
+}  // namespace
+
 double AzimuthSample(SolunarState& state, double minute, int year, int month, int day,
                      double zoneHours, double daylightHours, double longitude, double latitude) {
-  // Every sample is taken at the whole minute its clock text shows.
-  int minuteOfDay = 0;
-  if (const std::optional<int> clock = ClockMinute(minute)) {
-    minuteOfDay = *clock;
-  } else {
-    const TimeText t = MinuteText(minute);
-    minuteOfDay = HourOf(t) * 60 + HourOf(std::string_view(t).substr(3));
-  }
-  return state.azimuths.At(minuteOfDay, year, month, day, zoneHours, daylightHours, longitude,
+  return state.azimuths.At(SampleMinuteOfDay(minute), year, month, day, zoneHours, daylightHours, longitude,
                            latitude);
+}
+
+AzimuthEstimate AzimuthSampleEstimate(SolunarState& state, double minute, int year, int month, int day,
+                                      double zoneHours, double daylightHours, double longitude,
+                                      double latitude) {
+  return state.azimuths.Estimate(SampleMinuteOfDay(minute), year, month, day, zoneHours, daylightHours,
+                                 longitude, latitude);
 }
 
 TimeText SouthTransitSearch(SolunarState& state, double targetAzimuth, int year, int month, int day,
@@ -270,8 +320,16 @@ TimeText SouthTransitSearch(SolunarState& state, double targetAzimuth, int year,
   Sampler sample(state, d);
   const auto samples = CoarseScan(sample);
 
+  const auto mayCross = [targetAzimuth](const AzimuthEstimate& before, const AzimuthEstimate& after) {
+    if (!ClearOfNorth(before) || !ClearOfNorth(after)) return true;
+    if (std::abs(targetAzimuth - after.azimuth) - after.bound > 100.0) return false;
+    const bool bothBelow = before.azimuth + before.bound < targetAzimuth && after.azimuth + after.bound < targetAzimuth;
+    const bool bothAbove = before.azimuth - before.bound > targetAzimuth && after.azimuth - after.bound > targetAzimuth;
+    return !bothBelow && !bothAbove;
+  };
   const auto [first, second] = FindCrossings(
-      state, samples, [targetAzimuth](const Sample& before, const Sample& after) -> std::optional<CrossingPair> {
+      state, sample, samples, mayCross,
+      [targetAzimuth](const Sample& before, const Sample& after) -> std::optional<CrossingPair> {
         if (std::abs(targetAzimuth - after.azimuth) > 100.0) return std::nullopt;
         const bool between = (before.azimuth <= targetAzimuth && targetAzimuth <= after.azimuth) ||
                              (after.azimuth <= targetAzimuth && targetAzimuth <= before.azimuth);
@@ -298,8 +356,13 @@ TimeText MoonTransitText(SolunarState& state, int year, int month, int day, doub
   Sampler sample(state, d);
   const auto samples = CoarseScan(sample);
 
-  const auto [first, second] =
-      FindCrossings(state, samples, [](const Sample& before, const Sample& after) -> std::optional<CrossingPair> {
+  const auto mayCross = [](const AzimuthEstimate& before, const AzimuthEstimate& after) {
+    if (!ClearOfNorth(before) || !ClearOfNorth(after)) return true;
+    return std::abs(after.azimuth - before.azimuth) + before.bound + after.bound >= 200.0;
+  };
+  const auto [first, second] = FindCrossings(
+      state, sample, samples, mayCross,
+      [](const Sample& before, const Sample& after) -> std::optional<CrossingPair> {
         // A jump of 200 degrees or more between samples is the wrap through
         // north.
         if (std::abs(after.azimuth - before.azimuth) < 200.0) return std::nullopt;

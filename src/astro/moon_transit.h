@@ -25,6 +25,10 @@ class DayAzimuths {
   // Azimuth in degrees at minute 0..1440 of the local date.
   double At(int minuteOfDay, int year, int month, int day, double zoneHours, double daylightHours,
             double longitude, double latitude);
+  // The exact azimuth (bound 0) when it is already known, otherwise the
+  // shortened series' estimate, kept for the next search of the day.
+  AzimuthEstimate Estimate(int minuteOfDay, int year, int month, int day, double zoneHours,
+                           double daylightHours, double longitude, double latitude);
 
  private:
   struct Key {
@@ -33,10 +37,13 @@ class DayAzimuths {
     bool operator==(const Key&) const = default;
   };
   static constexpr int kMinutes = 1441;
+  void Select(const Key& key);
   Key key_;
   std::optional<MoonDay> moonDay_;  // for key_; empty until the first sample
   std::array<double, kMinutes> azimuth_{};
   std::array<bool, kMinutes> known_{};
+  std::array<AzimuthEstimate, kMinutes> estimate_{};
+  std::array<bool, kMinutes> estimated_{};
 };
 
 // Everything the day's astronomy leaves for the later steps to read: the
@@ -75,6 +82,10 @@ std::optional<int> ClockMinute(double minute);
 // whole minute as HoursToText rounds it.
 double AzimuthSample(SolunarState& state, double minute, int year, int month, int day,
                      double zoneHours, double daylightHours, double longitude, double latitude);
+// The same sample's estimate (DayAzimuths::Estimate).
+AzimuthEstimate AzimuthSampleEstimate(SolunarState& state, double minute, int year, int month, int day,
+                                      double zoneHours, double daylightHours, double longitude,
+                                      double latitude);
 
 // The day's transit: "hh:mm" or "- - - -". Looks for a north passage
 // first and, failing that, a south passage. Sets NorthTransitText (and

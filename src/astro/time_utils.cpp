@@ -5,7 +5,6 @@
 
 namespace quillmoor::astro {
 
-double DegToRad(double degrees) { return kPi * degrees / 180.0; }
 double RadToDeg(double radians) { return 180.0 * radians / kPi; }
 
 double ArcSin(double x) {
@@ -53,7 +52,6 @@ double Reduce360(double x) {
   return a;
 }
 
-double Mod360(double x) { return x - std::floor(x / 360.0) * 360.0; }
 
 double BulkReduce(double x, double period) {
   return std::fabs(x) > kBulkReductionLimit ? std::fmod(x, period) : x;

@@ -2,6 +2,7 @@
 // sun and moon computations. All pure.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "astro/time_text.h"
@@ -20,7 +21,8 @@ inline constexpr double kMoonHalfPi = 1.5707963267949;
 // the one rule lives with the settings' number helpers.
 inline double RoundHalfEven(double x) { return settings::roundHalfEven(x); }
 
-double DegToRad(double degrees);
+// Inline: the moon series calls these for every one of its terms.
+inline double DegToRad(double degrees) { return kPi * degrees / 180.0; }
 double RadToDeg(double radians);
 
 // Inverse sine in radians via arctan, exact at +-1. Arguments outside [-1, 1]
@@ -41,7 +43,7 @@ double FracPart(double x);
 // Two ways of bringing an angle into [0, 360); the formulas that use them
 // name them separately.
 double Reduce360(double x);
-double Mod360(double x);
+inline double Mod360(double x) { return x - std::floor(x / 360.0) * 360.0; }
 
 // The step-by-step reductions below (subtracting a period until in range)
 // round exactly as they always have for every value a real date and place
