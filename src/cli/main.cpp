@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "output/qt/report_files.h"
 #include "paths/program_folder.h"
 #include "settings/qt/qsettings_store.h"
 #include "tides/qt/tide_process.h"
@@ -45,7 +46,6 @@ class BesideTideSource final : public quillmoor::cli::TideSource {
 };
 
 }  // namespace
-#include "ui/solunar_reports.h"
 
 int main(int argc, char* argv[]) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quillmoor"));
@@ -69,7 +69,7 @@ int main(int argc, char* argv[]) {
   // share/quillmoor.
   const std::filesystem::path programFolder = quillmoor::paths::RunningProgramFolder();
   const std::string locationList = (programFolder / "location.csv").string();
-  quillmoor::ui::DiskReportFiles reports(QFile::decodeName(programFolder.c_str()));
+  quillmoor::output::DiskReportFiles reports(QFile::decodeName(programFolder.c_str()));
   BesideTideSource tides(QFile::decodeName(programFolder.c_str()));
   const quillmoor::cli::CliEnvironment env{store,
                                            std::cout,

@@ -2,34 +2,13 @@
 
 #include <QPainter>
 #include <algorithm>
-#include <array>
 
+#include "output/moon_bitmap.h"
 #include "ui/moon_picture.h"
 
 namespace quillmoor::ui {
 
-namespace {
-
-// Indices at which the picture shows an exact principal phase, and the
-// fraction of the synodic month each stands for. 29 pictures do not divide
-// into four equal quarters, so the waning half takes one picture more.
-constexpr std::array<int, 5> kKnotIndex{0, 7, 14, 22, 29};
-constexpr std::array<double, 5> kKnotFraction{0.0, 0.25, 0.5, 0.75, 1.0};
-
-}  // namespace
-
-double moonPhasePictureAge(int index) {
-  const int i = std::clamp(index, 0, kMoonPhasePictures - 1);
-  for (std::size_t k = 0; k + 1 < kKnotIndex.size(); ++k) {
-    if (i <= kKnotIndex[k + 1]) {
-      const double span = kKnotIndex[k + 1] - kKnotIndex[k];
-      const double t = (i - kKnotIndex[k]) / span;
-      return (kKnotFraction[k] + t * (kKnotFraction[k + 1] - kKnotFraction[k])) *
-             kSynodicMonthDays;
-    }
-  }
-  return 0.0;
-}
+double moonPhasePictureAge(int index) { return output::MoonPictureAge(index); }
 
 QPixmap moonPhasePicture(int index, int side, qreal devicePixelRatio) {
   // Always the northern view: the southern sky uses the mirrored index.

@@ -7,13 +7,14 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "output/moon_bitmap.h"
+
 namespace quillmoor::ui {
 
-inline constexpr int kMoonPhasePictures = 29;
+inline constexpr int kMoonPhasePictures = output::kMoonPictures;
 
-// The moon's age in days that picture `index` (0..28) shows. The quarters
-// and the full moon fall exactly on their indices; the steps between are
-// even within each quarter of the month.
+// The moon's age in days that picture `index` (0..28) shows
+// (output::MoonPictureAge, shared with the report's picture).
 double moonPhasePictureAge(int index);
 
 // Picture `index` (clamped to 0..28) as a ready pixmap of `side` logical

@@ -5,11 +5,13 @@
 #include <QPixmap>
 #include <QRectF>
 
+#include "output/moon_bitmap.h"
+
 class QPainter;
 
 namespace quillmoor::ui {
 
-inline constexpr double kSynodicMonthDays = 29.530588853;
+inline constexpr double kSynodicMonthDays = output::kSynodicMonthDays;
 
 // Draws the moon of the given age (days since New Moon, taken modulo the
 // synodic month) into the square centred in `area`.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <vector>
@@ -22,11 +24,15 @@
 #include "astro/solunar_day.h"
 #include "astro/time_text.h"
 #include "cli/cli.h"
+#include "output/moon_bitmap.h"
+#include "output/qt/report_files.h"
 #include "output/report_fill.h"
 #include "settings/catalogue.h"
 #include "settings/settings_store.h"
 #include "ui/fakes.h"
 #include "ui/lunar_info.h"
+#include "ui/moon_phase_pictures.h"
+#include "ui/moon_picture.h"
 #include "ui/solunar_reports.h"
 #include "ui/sun_moon_info.h"
 #include "ui/vantor.h"
@@ -38,6 +44,24 @@ namespace keys = settings::keys;
 
 QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The report's picture as written, decoded by Qt's own bitmap reader.
+QImage moonBitmap(int index) {
+  const std::string bytes = output::BitmapFile(output::ReportMoonPicture(index));
+  return QImage::fromData(QByteArray::fromStdString(bytes), "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+// The window's own moon (its painter) on the report's black square.
+QImage paintedMoon(int index) {
+  QImage image(output::kReportPictureSide, output::kReportPictureSide, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  const double inset = (output::kReportPictureSide - output::kReportMoonSide) / 2.0;
+  paintMoon(painter, QRectF(inset, inset, output::kReportMoonSide, output::kReportMoonSide),
+            moonPhasePictureAge(index), false);
+  painter.end();
+  return image;
 }
 
 // Records what the window showed at the moment the page was opened.
@@ -213,7 +237,36 @@ class ReportsTest : public QObject {
                          "BMP");
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB32),
-             reportMoonImage(h.info->solunarDay().CurrentPhase));
+             moonBitmap(h.info->solunarDay().CurrentPhase));
+  }
+
+  // The report's picture is drawn without a painter: it must look like
+  // the window's moon. Away from the edges (the disc's rim and the
+  // terminator) every pixel is the same colour; along them, the two
+  // smoothings differ a little.
+  void reportPictureLooksLikeTheWindowsMoon() {
+    for (const int index : {0, 3, 7, 11, 14, 18, 22, 26, 28}) {
+      const QImage ours = moonBitmap(index);
+      const QImage painted = paintedMoon(index);
+      QCOMPARE(ours.size(), painted.size());
+      long long total = 0;
+      int differing = 0;
+      for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+          const QRgb a = ours.pixel(x, y);
+          const QRgb b = painted.pixel(x, y);
+          const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+          total += d;
+          if (d > 48) ++differing;
+        }
+      }
+      const double mean = double(total) / (ours.width() * ours.height());
+      QVERIFY2(mean < 1.0, qPrintable(QStringLiteral("picture %1: mean difference %2").arg(index).arg(mean)));
+      // Only edge pixels may differ much (a rim is about 450 pixels long);
+      // a mirrored or shifted moon differs in thousands.
+      QVERIFY2(differing < 120, qPrintable(QStringLiteral("picture %1: %2 pixels differ").arg(index).arg(differing)));
+    }
   }
 
   void hintsWaitWhileTheReportIsMade() {
@@ -254,7 +307,7 @@ class ReportsTest : public QObject {
     QTemporaryDir top;
     // The folder is made on the first page.
     const QDir folder(top.filePath(QStringLiteral("made/here")));
-    DiskReportFiles files(QStringLiteral(QUILLMOOR_TEMPLATE_DIR));
+    output::DiskReportFiles files(QStringLiteral(QUILLMOOR_TEMPLATE_DIR));
     const std::string dir = folder.path().toStdString();
     const auto fill = [](std::string_view joined) -> std::optional<std::string> {
       return std::string(joined);
@@ -263,11 +316,11 @@ class ReportsTest : public QObject {
                                          output::kInformationPageName, 14, fill);
     QVERIFY(info.has_value());
     const QString picture = folder.filePath(QStringLiteral("solunar_report_01.bmp"));
-    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), reportMoonImage(14));
+    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), moonBitmap(14));
     const auto solunar = output::MakeReport(files, output::kSolunarTemplateName, dir,
                                             output::kSolunarPageName, 7, fill);
     QVERIFY(solunar.has_value());
-    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), reportMoonImage(7));
+    QCOMPARE(QImage(picture).convertToFormat(QImage::Format_RGB32), moonBitmap(7));
     QCOMPARE(folder.entryList(QDir::Files).size(), 3);
 
     // A page that cannot be made leaves the earlier one as it was.
@@ -331,7 +384,7 @@ class ReportsTest : public QObject {
     QCOMPARE(h.browser.opened.size(), 2);
 
     QTemporaryDir folder;
-    DiskReportFiles files(QStringLiteral(QUILLMOOR_TEMPLATE_DIR));
+    output::DiskReportFiles files(QStringLiteral(QUILLMOOR_TEMPLATE_DIR));
     for (const bool effect : {false, true}) {
       std::vector<std::string> args{"report", "2024-06-21", "--output", folder.path().toStdString()};
       if (effect) {
