@@ -155,23 +155,33 @@ double EccentricityWeight(int m, double e) {
 
 namespace {
 
+// The mean longitude L', elongation D, anomalies M and M', argument of
+// latitude F (degrees) and the eccentricity factor E at T.
+struct FundamentalArguments {
+  double lPrime, d, m, mPrime, f, e;
+};
+
+FundamentalArguments Arguments(double t) {
+  const double t2 = t * t;
+  const double t3 = t2 * t;
+  const double t4 = t3 * t;
+  return {218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0,
+          297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0,
+          357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0,
+          134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0,
+          93.272095 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0,
+          1.0 - 0.002516 * t - 0.0000074 * t2};
+}
+
 // The series, with or without the 60 distance terms: the horizontal
 // position needs the direction only. The longitude and latitude sums are
 // the same additions in the same order either way.
 template <bool kWithDistance>
 MoonEcliptic EclipticSeries(double t) {
-  const double t2 = t * t;
-  const double t3 = t2 * t;
-  const double t4 = t3 * t;
-  const double lPrime = 218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
-  const double d = 297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;
-  const double m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0;
-  const double mPrime = 134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0;
-  const double f = 93.272095 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0;
+  const auto [lPrime, d, m, mPrime, f, e] = Arguments(t);
   const double a1 = 119.75 + 131.849 * t;
   const double a2 = 53.09 + 479264.29 * t;
   const double a3 = 313.45 + 481266.484 * t;
-  const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
 
   double sumL = 0.0;
   double sumR = 0.0;
@@ -245,15 +255,7 @@ const ShortTables& ShortSeriesTables() {
 
 ShortSeries ShortEclipticSeries(double t) {
   const ShortTables& tables = ShortSeriesTables();
-  const double t2 = t * t;
-  const double t3 = t2 * t;
-  const double t4 = t3 * t;
-  const double lPrime = 218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
-  const double d = 297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;
-  const double m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0;
-  const double mPrime = 134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0;
-  const double f = 93.272095 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0;
-  const double e = 1.0 - 0.002516 * t - 0.0000074 * t2;
+  const auto [lPrime, d, m, mPrime, f, e] = Arguments(t);
   const std::array<double, 3> weight{1.0, e, e * e};
 
   const auto sum = [&](const std::vector<ShortTerm>& terms) {
