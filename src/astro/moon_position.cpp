@@ -255,7 +255,9 @@ const ShortTables& ShortSeriesTables() {
 
 ShortSeries ShortEclipticSeries(double t) {
   const ShortTables& tables = ShortSeriesTables();
-  const auto [lPrime, d, m, mPrime, f, e] = Arguments(t);
+  // Plain variables, not a structured binding: the sums below capture them.
+  const FundamentalArguments args = Arguments(t);
+  const double lPrime = args.lPrime, d = args.d, m = args.m, mPrime = args.mPrime, f = args.f, e = args.e;
   const std::array<double, 3> weight{1.0, e, e * e};
 
   const auto sum = [&](const std::vector<ShortTerm>& terms) {
