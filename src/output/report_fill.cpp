@@ -24,32 +24,49 @@ std::string_view trimBlanks(std::string_view text) {
 // text only: a replaced value is never searched again, so a value that
 // happens to read like a placeholder ("#f05#" as a place name) stays text.
 std::string replaceAll(std::string_view joinedTemplate, const std::vector<Replacement>& table) {
+  // The page as a list of pieces: spans of the template still to be
+  // searched, or the escaped value of a table row. Spans point into the
+  // template, so a pass over a row that does not occur copies nothing.
   struct Piece {
-    std::string text;
-    bool value;
+    std::size_t from = 0, size = 0;  // a span of the template
+    const std::string* value = nullptr;  // or a replaced value
   };
-  std::vector<Piece> pieces{{std::string(joinedTemplate), false}};
-  for (const auto& [name, value] : table) {
-    std::vector<Piece> next;
-    for (Piece& piece : pieces) {
-      if (piece.value) {
-        next.push_back(std::move(piece));
+  std::vector<std::string> escaped(table.size());
+  std::vector<Piece> pieces{{0, joinedTemplate.size(), nullptr}};
+  std::vector<Piece> next;
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    const std::string_view name = table[row].first;
+    bool found = false;
+    next.clear();
+    for (const Piece& piece : pieces) {
+      const std::string_view text =
+          piece.value ? std::string_view() : joinedTemplate.substr(piece.from, piece.size);
+      std::size_t at = piece.value || name.empty() ? std::string_view::npos : text.find(name);
+      if (at == std::string_view::npos) {
+        next.push_back(piece);
         continue;
       }
+      if (!found) {
+        escaped[row] = HtmlEscape(table[row].second);
+        found = true;
+      }
       std::size_t from = 0;
-      for (auto at = piece.text.find(name); at != std::string::npos;
-           at = piece.text.find(name, from)) {
-        next.push_back({piece.text.substr(from, at - from), false});
-        next.push_back({HtmlEscape(value), true});
+      for (; at != std::string_view::npos; at = text.find(name, from)) {
+        next.push_back({piece.from + from, at - from, nullptr});
+        next.push_back({0, 0, &escaped[row]});
         from = at + name.size();
       }
-      next.push_back({piece.text.substr(from), false});
+      next.push_back({piece.from + from, text.size() - from, nullptr});
     }
-    pieces = std::move(next);
+    pieces.swap(next);
   }
   std::string page;
   for (const Piece& piece : pieces) {
-    page.append(piece.text);
+    if (piece.value) {
+      page.append(*piece.value);
+    } else {
+      page.append(joinedTemplate.substr(piece.from, piece.size));
+    }
   }
   return page;
 }
