@@ -14,11 +14,6 @@ namespace {
 constexpr std::array<int, 5> kKnotIndex{0, 7, 14, 22, 29};
 constexpr std::array<double, 5> kKnotFraction{0.0, 0.25, 0.5, 0.75, 1.0};
 
-// The window's colours: the dark side, the lit side and the rim.
-constexpr std::uint32_t kDarkSide = 0x2e333d;
-constexpr std::uint32_t kLitSide = 0xf3efd8;
-constexpr std::uint32_t kRim = 0x595f6b;
-
 // Sub-samples per pixel side: each pixel is the mean of 6 x 6 points, which
 // smooths the edges as an anti-aliased painter would.
 constexpr int kSubSamples = 6;
@@ -28,6 +23,12 @@ void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
 }
 
 }  // namespace
+
+double MoonPhaseAngle(double ageDays) {
+  double age = std::fmod(ageDays, kSynodicMonthDays);
+  if (age < 0.0) age += kSynodicMonthDays;
+  return 2.0 * std::numbers::pi * age / kSynodicMonthDays;
+}
 
 double MoonPictureAge(int index) {
   const int i = std::clamp(index, 0, kMoonPictures - 1);
@@ -50,9 +51,7 @@ namespace {
 class LitPart {
  public:
   explicit LitPart(double ageDays) {
-    double age = std::fmod(ageDays, kSynodicMonthDays);
-    if (age < 0.0) age += kSynodicMonthDays;
-    const double phase = 2.0 * std::numbers::pi * age / kSynodicMonthDays;
+    const double phase = MoonPhaseAngle(ageDays);
     waxing_ = phase <= std::numbers::pi;
     cosPhase_ = std::cos(phase);
   }
@@ -88,9 +87,9 @@ RgbPicture ReportMoonPicture(int index) {
           const double distance = std::sqrt(x * x + y * y);
           std::uint32_t colour = 0;  // the black ground
           if (std::abs(distance - radius) <= 0.5) {
-            colour = kRim;  // a one-pixel line over the disc's edge
+            colour = kMoonRim;  // a one-pixel line over the disc's edge
           } else if (distance < radius) {
-            colour = lit.at(x / radius, y / radius) ? kLitSide : kDarkSide;
+            colour = lit.at(x / radius, y / radius) ? kMoonLitSide : kMoonDarkSide;
           }
           for (int c = 0; c < 3; ++c) sum[static_cast<std::size_t>(c)] += (colour >> (16 - 8 * c)) & 0xffU;
         }

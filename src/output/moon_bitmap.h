@@ -13,6 +13,16 @@ namespace quillmoor::output {
 inline constexpr double kSynodicMonthDays = 29.530588853;
 inline constexpr int kMoonPictures = 29;
 
+// The moon pictures' colours, 0xRRGGBB: the dark side, the lit side and
+// the rim.
+inline constexpr std::uint32_t kMoonDarkSide = 0x2e333d;
+inline constexpr std::uint32_t kMoonLitSide = 0xf3efd8;
+inline constexpr std::uint32_t kMoonRim = 0x595f6b;
+
+// The phase angle in radians [0, 2 pi) of a moon of the given age in days,
+// taken modulo the synodic month: 0 new, pi full.
+double MoonPhaseAngle(double ageDays);
+
 // The moon's age in days that picture `index` (clamped to 0..28) shows.
 // Index 0 is the new moon, 7 the first quarter, 14 the full moon and 22 the
 // last quarter, as seen from the north. The quarters and the full moon fall

@@ -8,11 +8,9 @@
 
 namespace quillmoor::ui {
 
-double moonPhasePictureAge(int index) { return output::MoonPictureAge(index); }
-
 QPixmap moonPhasePicture(int index, int side, qreal devicePixelRatio) {
   // Always the northern view: the southern sky uses the mirrored index.
-  return moonPixmap(side, moonPhasePictureAge(index), false, devicePixelRatio);
+  return moonPixmap(side, output::MoonPictureAge(index), false, devicePixelRatio);
 }
 
 MoonPhasePanel::MoonPhasePanel(QWidget* parent) : QWidget(parent) {
@@ -37,7 +35,7 @@ void MoonPhasePanel::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Qt::black);
   const int side = std::min({moonSide_, width(), height()});
   const QRectF area((width() - side) / 2.0, (height() - side) / 2.0, side, side);
-  paintMoon(painter, area, moonPhasePictureAge(index_), false);
+  paintMoon(painter, area, output::MoonPictureAge(index_), false);
 }
 
 }  // namespace quillmoor::ui

@@ -13,10 +13,6 @@ namespace quillmoor::ui {
 
 inline constexpr int kMoonPhasePictures = output::kMoonPictures;
 
-// The moon's age in days that picture `index` (0..28) shows
-// (output::MoonPictureAge, shared with the report's picture).
-double moonPhasePictureAge(int index);
-
 // Picture `index` (clamped to 0..28) as a ready pixmap of `side` logical
 // pixels on a transparent ground.
 QPixmap moonPhasePicture(int index, int side, qreal devicePixelRatio = 1.0);

@@ -10,9 +10,9 @@ namespace quillmoor::ui {
 
 namespace {
 
-const QColor kDarkSide(0x2e, 0x33, 0x3d);
-const QColor kLitSide(0xf3, 0xef, 0xd8);
-const QColor kRim(0x59, 0x5f, 0x6b);
+const QColor kDarkSide(QRgb(output::kMoonDarkSide));
+const QColor kLitSide(QRgb(output::kMoonLitSide));
+const QColor kRim(QRgb(output::kMoonRim));
 constexpr int kSamples = 48;
 
 // The lit region of a unit disc seen from the north, as a polygon: bounded
@@ -45,11 +45,7 @@ void paintMoon(QPainter& painter, const QRectF& area, double ageDays, bool south
   if (radius <= 0.0) {
     return;
   }
-  double age = std::fmod(ageDays, kSynodicMonthDays);
-  if (age < 0.0) {
-    age += kSynodicMonthDays;
-  }
-  const double phase = 2.0 * std::numbers::pi * age / kSynodicMonthDays;
+  const double phase = output::MoonPhaseAngle(ageDays);
 
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);

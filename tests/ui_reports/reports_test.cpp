@@ -59,7 +59,7 @@ QImage paintedMoon(int index) {
   QPainter painter(&image);
   const double inset = (output::kReportPictureSide - output::kReportMoonSide) / 2.0;
   paintMoon(painter, QRectF(inset, inset, output::kReportMoonSide, output::kReportMoonSide),
-            moonPhasePictureAge(index), false);
+            output::MoonPictureAge(index), false);
   painter.end();
   return image;
 }

@@ -543,14 +543,14 @@ class SunMoonInfoTest : public QObject {
   }
 
   void moonPicturesFollowTheirIndex() {
-    QCOMPARE(moonPhasePictureAge(0), 0.0);
-    QCOMPARE(moonPhasePictureAge(7), kSynodicMonthDays / 4.0);
-    QCOMPARE(moonPhasePictureAge(14), kSynodicMonthDays / 2.0);
-    QCOMPARE(moonPhasePictureAge(22), kSynodicMonthDays * 3.0 / 4.0);
+    QCOMPARE(output::MoonPictureAge(0), 0.0);
+    QCOMPARE(output::MoonPictureAge(7), kSynodicMonthDays / 4.0);
+    QCOMPARE(output::MoonPictureAge(14), kSynodicMonthDays / 2.0);
+    QCOMPARE(output::MoonPictureAge(22), kSynodicMonthDays * 3.0 / 4.0);
     for (int i = 1; i < kMoonPhasePictures; ++i) {
-      QVERIFY(moonPhasePictureAge(i) > moonPhasePictureAge(i - 1));
+      QVERIFY(output::MoonPictureAge(i) > output::MoonPictureAge(i - 1));
     }
-    QVERIFY(moonPhasePictureAge(28) < kSynodicMonthDays);
+    QVERIFY(output::MoonPictureAge(28) < kSynodicMonthDays);
     const auto brightness = [](int index, double fx) {
       const QImage image = moonPhasePicture(index, 50).toImage();
       return qGray(image.pixel(static_cast<int>(fx * 50), 25));
